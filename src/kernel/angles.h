@@ -23,6 +23,9 @@ std::optional<QString> DFMCD(const QString& numberText);
 // Angle input rule: a text holding a lower-case "d" is an angle text (JDCHJS),
 // any other text is decimal degrees by the leading-number reading.
 double angleInputDegrees(const QString& text);
+// The same, with no value when the angle lies beyond the double range (a typed
+// 1E400, say), so that no infinity reaches a calculation.
+std::optional<double> angleInputDegreesChecked(const QString& text);
 
 // Involute function tan a - a of an angle in radians.
 double inv(double radians);
