@@ -251,7 +251,11 @@ double vbFix(double v) { return std::trunc(v); }
 
 double roundDecimals(double v, int n) {
   const double p = powerOfTen(n);
-  return std::floor(v * p + 0.5) / p;
+  const double r = std::floor(v * p + 0.5) / p;
+  // A finite number so large that v * 10^n overflows is a whole number already,
+  // and rounding leaves it as it is.
+  if (!std::isfinite(r) && std::isfinite(v) && n >= 0) return v;
+  return r;
 }
 
 double single(double v) { return static_cast<double>(static_cast<float>(v)); }

@@ -178,10 +178,15 @@ TEST(Arithmetic, IntFixAndDecimalRounding) {
       {0.0149043830785, 8, 0.01490438},
       {19.99994, 4, 19.9999},
       {57.29578, 3, 57.296},
+      {1E306, 3, 1E306},  // v * 1000 overflows; the whole number stays as it is
+      {-1E306, 3, -1E306},
+      {1.7976931348623157E308, 8, 1.7976931348623157E308},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(roundDecimals(c.v, c.n), c.expected) << c.v << " n=" << c.n;
   }
+  EXPECT_TRUE(std::isnan(roundDecimals(std::nan(""), 3)));
+  EXPECT_TRUE(std::isinf(roundDecimals(std::numeric_limits<double>::infinity(), 3)));
 }
 
 TEST(Arithmetic, SinglePrecisionStorage) {
