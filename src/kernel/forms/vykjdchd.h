@@ -1,0 +1,20 @@
+// The window "角度、分、秒转换及三角函数". Until its calculation is built it shows its
+// caption and an OK button that unloads it.
+#pragma once
+
+#include "platform/form.h"
+
+#include <QPushButton>
+
+class vykjdchd : public platform::Form {
+    Q_OBJECT
+public:
+    const platform::FormSpec& spec() const override;
+
+    QPointer<QPushButton> Command2;
+
+    void Command2_Click();
+
+protected:
+    void bindControls() override;
+};

@@ -1,0 +1,268 @@
+// The main window's menu tree and the calculation centre.
+#include "form_test.h"
+#include "platform/form.h"
+#include "shell/Formzljszx.h"
+#include "shell/Formzlgc.h"
+#include "shell/formcatalog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+class Shell : public FormTest {
+protected:
+    Shell() {
+        show<Formzlgc>();
+        main = existing<Formzlgc>();
+    }
+    void choose(const char* item) {
+        QAction* action = main->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+    // Class names of the windows that are loaded, the main window aside.
+    static QStringList loadedWindows() {
+        QStringList out;
+        for (Form* f : liveInstances())
+            if (f->isLoaded()) out << QString::fromLatin1(f->metaObject()->className());
+        out.removeAll(QStringLiteral("Formzlgc"));
+        out.sort();
+        return out;
+    }
+    Formzlgc* main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Shell, MainWindowDesign) {
+    QWidget* w = main->window();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("☆禾木坊9.5版☆☆计算、测绘、校核☆☆"));
+    EXPECT_EQ(main->client()->size(), QSize(692, 454));
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(129, 157));
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(QPixmap(main->spec().picture).size(), QSize(730, 457));
+    EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+TEST_F(Shell, MenuTree) {
+    // The bar from left to right, and each header's items in menu order.
+    QMenuBar* bar = main->window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList barItems;
+    for (QAction* a : bar->actions()) barItems << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(barItems, (QStringList{"WJ=文件", "BJ=编辑", "ST=视图", "vykcljs=齿轮计算", "ZKXHJJS=渐开线花键计算",
+                                     "CLCH=齿轮测绘", "QT=其它", "BZ=帮助"}));
+    const auto items = [&](const char* header) {
+        QStringList out;
+        auto* menu = main->window()->findChild<QMenu*>(QString::fromLatin1(header));
+        if (!menu) return out;
+        for (QAction* a : menu->actions()) out << a->objectName() + QLatin1Char('=') + a->text();
+        return out;
+    };
+    EXPECT_EQ(items("WJ"), (QStringList{"DK=打开", "DY=打印", "YL=月历", "KB=关闭", "jsb=记事本", "yx=游戏"}));
+    EXPECT_EQ(items("yx"), (QStringList{"llk=连连看", "TXQQ=腾讯QQ", "vykwzq=汀禾五子棋", "SL=扫雷", "vykolsfk=俄罗斯方块"}));
+    EXPECT_EQ(items("BJ"), (QStringList{"FZ=复制", "ZT=粘帖"}));
+    EXPECT_EQ(items("ST"), (QStringList{"FD=放大", "SX=缩小", "DF=动画", "LLTX=靓女图像",
+                                        "TVHYXT=太阳系行星、卫星、慧星运行图"}));
+    EXPECT_EQ(items("vykcljs"),
+              (QStringList{"GB10095=齿轮副计算(GB/T 10095-2001)", "CLFJS88=齿轮副计算(GB/T 10095-88)",
+                           "WCK=已知公法线求齿厚、跨棒距", "KCW=已知跨棒距求公法线、齿厚", "CWK=已知齿厚求公法线、跨棒距",
+                           "CLCSCX=齿轮各项误差的数值表查询(GB 10095)", "ISSO=齿轮各项误差的数值表查询(ISO 1328)",
+                           "ljlbjs=里主、里被计算", "cljhjs=齿轮几何计算", "zcljs=锥齿轮几何计算"}));
+    EXPECT_EQ(items("CLCH"), (QStringList{"ZKXCLCHCS=渐开线齿轮测绘（测试版）"}));
+    EXPECT_EQ(items("QT"), (QStringList{"CKJBBC=求轴、孔的基本偏差", "HZGCJX=未注公差的极限偏差查询", "inva=inva 、a 互算查询",
+                                        "DWS=角度转换、及三角函数", "QXGS=切削估算", "PTLWCX=普通螺纹基本尺寸查询",
+                                        "jsq=计算器"}));
+    EXPECT_EQ(items("BZ"), (QStringList{"VYKCLGC=关于Vyk禾木坊"}));
+}
+
+TEST_F(Shell, ShowItemsOpenTheirWindows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DK", "Formzljszx"},   {"YL", "Form1"},        {"vykwzq", "frmmain"},   {"LLTX", "vykpicture1"},
+        {"GB10095", "vykcljsgb"}, {"WCK", "Formxzk"},   {"KCW", "Formkxz"},      {"CWK", "Formzxk"},
+        {"CLCSCX", "vykclcx1"}, {"ISSO", "vykISO"},     {"cljhjs", "vykjs"},     {"zcljs", "vykhczcljs"},
+        {"ZKXHJJS", "vykzkxhjjs"}, {"ZKXCLCHCS", "vykclch"}, {"CKJBBC", "vykckjbbc"}, {"HZGCJX", "vykjxbc"},
+        {"inva", "vykinva"},    {"DWS", "vykjdchd"},    {"PTLWCX", "vyklwjbcc"}, {"VYKCLGC", "frmSplash"},
+    };
+    for (const auto& [item, window] : cases) {
+        choose(item);
+        EXPECT_EQ(loadedWindows(), QStringList{QString::fromLatin1(window)}) << item;
+        releaseAll();
+        show<Formzlgc>();
+        main = existing<Formzlgc>();
+    }
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(Shell, NineItemsDoNothing) {
+    for (const char* item : {"vykolsfk", "FZ", "ZT", "FD", "SX", "DF", "TVHYXT", "CLFJS88", "ljlbjs"}) {
+        choose(item);
+        EXPECT_TRUE(loadedWindows().isEmpty()) << item;
+    }
+    EXPECT_TRUE(dialogs.transcript.empty());
+    EXPECT_TRUE(launcher.started.empty());
+    EXPECT_EQ(printer.printed, 0);
+}
+
+TEST_F(Shell, OutsidePrograms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jsb", "C:\\WINNT\\system32\\notepad.exe"},
+        {"llk", "C:\\Program Files\\连连看３精装版\\Kawai.EXE"},
+        {"TXQQ", "C:\\Program Files\\Tencent\\qq\\QQ.exe"},
+        {"SL", "C:\\WINNT\\system32\\winmine.exe"},
+        {"jsq", "C:\\WINNT\\system32\\calc.exe"},
+    };
+    for (const auto& [item, path] : cases) {
+        choose(item);
+        EXPECT_EQ(launcher.started.back(), QString::fromUtf8(path)) << item;
+        EXPECT_EQ(main->TaskID, static_cast<float>(1000 + launcher.started.size()));
+    }
+    choose("QXGS");
+    EXPECT_TRUE(launcher.started.back().startsWith(QStringLiteral("D:\\")));
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(Shell, CalculatorTwiceKeepsTheSecondTaskId) {
+    choose("jsq");
+    choose("jsq");
+    EXPECT_EQ(launcher.started.size(), 2u);
+    EXPECT_EQ(main->TaskID, 1002.0f);
+}
+
+TEST_F(Shell, AFailedStartIsReportedAndTheProgramGoesOn) {
+    launcher.succeed = false;
+    choose("jsb");
+    const std::vector<Box> expected = {
+        beep(), message(QStringLiteral("无法启动程序：C:\\WINNT\\system32\\notepad.exe"), QStringLiteral("请注意"),
+                        Icon::Exclamation)};
+    EXPECT_EQ(dialogs.transcript, expected);
+    EXPECT_TRUE(main->isLoaded());
+    choose("DK");
+    EXPECT_TRUE(existing<Formzljszx>()->isLoaded());
+}
+
+TEST_F(Shell, PrintingTheMainWindow) {
+    choose("DY");
+    EXPECT_EQ(printer.printed, 1);
+    EXPECT_TRUE(dialogs.transcript.empty());
+    printer.succeed = false;
+    choose("DY");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, QStringLiteral("请注意"));
+    EXPECT_EQ(dialogs.messages()[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(main->isLoaded());
+}
+
+TEST_F(Shell, SplineItemSitsOnTheBarAndActsOnOneClick) {
+    QMenuBar* bar = main->window()->findChild<QMenuBar*>();
+    QAction* item = main->menuItem(QStringLiteral("ZKXHJJS"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->menu(), nullptr);
+    EXPECT_TRUE(bar->actions().contains(item));
+    item->trigger();
+    EXPECT_EQ(loadedWindows(), QStringList{QStringLiteral("vykzkxhjjs")});
+}
+
+TEST_F(Shell, CloseLeavesTheCentreWorkingAndTheProgramEndsWithTheLastWindow) {
+    choose("DK");
+    choose("KB");
+    EXPECT_FALSE(main->isLoaded());
+    EXPECT_EQ(lastWindowClosedCount, 0);
+    Formzljszx* centre = existing<Formzljszx>();
+    ASSERT_TRUE(centre->isLoaded());
+    click(centre->Command10);
+    EXPECT_EQ(loadedWindows(), (QStringList{"Formzljszx", "vykinva"}));
+    click(centre->Command5);  // 退出按钮 closes only the centre
+    EXPECT_EQ(loadedWindows(), QStringList{QStringLiteral("vykinva")});
+    EXPECT_EQ(lastWindowClosedCount, 0);
+    existing<Formzljszx>();
+    for (Form* f : liveInstances())
+        if (f->isLoaded()) f->window()->close();
+    EXPECT_EQ(lastWindowClosedCount, 1);
+}
+
+TEST_F(Shell, CentreButtons) {
+    choose("DK");
+    Formzljszx* centre = existing<Formzljszx>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Command1", "Formxzk"},   {"Command2", "Formzxk"},     {"Command3", "Formkxz"},
+        {"Command4", "vykcljs"},   {"Command6", "vykzkxhjjs"},  {"Command7", "vykckjbbc"},
+        {"Command8", "vykjxbc"},   {"Command9", "vykclcx1"},    {"Command10", "vykinva"},
+        {"Command11", "vykjdchd"}, {"Command12", "vyklwjbcc"},  {"Command13", "vykISO"},
+        {"Command14", "vykcljsgb"}, {"Command16", "vykclch"},   {"Command18", "vykhczcljs"},
+    };
+    for (const auto& [button, window] : cases) {
+        click(centre->control(QString::fromLatin1(button)));
+        QStringList expected{QStringLiteral("Formzljszx"), QString::fromLatin1(window)};
+        expected.sort();
+        EXPECT_EQ(loadedWindows(), expected) << button;
+        for (Form* f : liveInstances())
+            if (f != centre && f != main && f->isLoaded()) f->Unload();
+    }
+    click(centre->Command17);  // 里主、里被计算: nothing
+    EXPECT_EQ(loadedWindows(), QStringList{QStringLiteral("Formzljszx")});
+    click(centre->Command19);
+    EXPECT_EQ(launcher.started, (std::vector<QString>{QStringLiteral("C:\\WINNT\\system32\\calc.exe")}));
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(Shell, CentreDesign) {
+    choose("DK");
+    Formzljszx* centre = existing<Formzljszx>();
+    EXPECT_EQ(centre->window()->windowTitle(), QStringLiteral("齿轮计算中心"));
+    EXPECT_EQ(centre->Command9->text(), QStringLiteral("齿轮各项误差的数值表查询       （GB 10095-88） "));
+    EXPECT_EQ(centre->Command13->text(),
+              QStringLiteral("    齿轮各项误差的数值表查询(GB/10095-2001 idt ISO 1328:1997)"));
+    EXPECT_FALSE(centre->Command13->font().bold());
+    EXPECT_TRUE(centre->Command5->font().italic());
+    // Tab order follows the numbers in the names.
+    QWidget* w = centre->Command1;
+    QStringList order;
+    for (int i = 0; i < 18; ++i) {
+        order << w->objectName();
+        w = w->nextInFocusChain();
+        while (!qobject_cast<QPushButton*>(w)) w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
+                                  "Command7", "Command8", "Command9", "Command10", "Command11", "Command12",
+                                  "Command13", "Command14", "Command16", "Command17", "Command18", "Command19"}));
+}
+
+TEST_F(Shell, TheGearPairWindowOfGb10095_88OpensOnlyFromTheCentre) {
+    for (QAction* action : main->window()->findChildren<QAction*>()) {
+        if (action->menu()) continue;
+        if (action->objectName() == QLatin1String("KB")) continue;
+        action->trigger();
+        for (Form* f : liveInstances())
+            EXPECT_FALSE(f->isLoaded() && QLatin1String(f->metaObject()->className()) == QLatin1String("vykcljs"))
+                << action->objectName().toStdString();
+    }
+    choose("DK");
+    click(existing<Formzljszx>()->Command4);
+    EXPECT_TRUE(loadedWindows().contains(QStringLiteral("vykcljs")));
+}
+
+TEST_F(Shell, AWindowFromTheMenuAndFromTheCentreIsTheSameWindow) {
+    choose("inva");
+    Form* fromMenu = liveInstances().back();
+    auto* text = fromMenu->control(QStringLiteral("Command2"));
+    ASSERT_NE(text, nullptr);
+    choose("DK");
+    click(existing<Formzljszx>()->Command10);
+    int loaded = 0;
+    for (Form* f : liveInstances())
+        if (QLatin1String(f->metaObject()->className()) == QLatin1String("vykinva")) {
+            ++loaded;
+            EXPECT_EQ(f, fromMenu);
+            EXPECT_EQ(f->control(QStringLiteral("Command2")), text);  // not loaded again
+        }
+    EXPECT_EQ(loaded, 1);
+}
