@@ -6,13 +6,20 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 namespace shell {
 
 int runApplication(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(platform::applicationTitle());
+    // The boxes' own buttons in Chinese ("确定", "取消"), like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon_window.png")));
     // The program ends when its last loaded window is unloaded, whatever kind of
     // window that is (tool windows included), not when Qt thinks so.
