@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -146,7 +147,14 @@ void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const FormSpec& spec = form_->spec();
     if (spec.backColor) painter.fillRect(rect(), vbColor(*spec.backColor));
-    if (!spec.picture.isEmpty()) painter.drawPixmap(0, 0, QPixmap(spec.picture));
+    if (!spec.picture.isEmpty()) {
+        QPixmap picture;
+        if (!QPixmapCache::find(spec.picture, &picture)) {
+            picture = QPixmap(spec.picture);
+            QPixmapCache::insert(spec.picture, picture);
+        }
+        painter.drawPixmap(0, 0, picture);
+    }
     form_->Form_Paint(painter);
 }
 
