@@ -6,14 +6,18 @@ const FormSpec& Form1::spec() const {
     static const FormSpec design = [] {
         FormSpec s;
         s.caption = QStringLiteral("ruveroza");
-        s.clientWidth = 4800;
-        s.clientHeight = 1800;
-        s.border = Border::FixedSingle;
+        s.clientWidth = 4230;
+        s.clientHeight = 5070;
+        s.border = Border::FixedToolWindow;
+        s.minButton = false;
         s.maxButton = false;
+        s.showInTaskbar = false;
         s.controls = {
-            {.kind = ControlKind::Button, .name = "Command2", .caption = QStringLiteral("OK"),
-             .left = 1800, .top = 1080, .width = 1215, .height = 495,
-             .font = FontSpec{.points = 10.5, .bold = true}},
+            {.kind = ControlKind::Calendar, .name = "MonthView1", .left = 120, .top = 0, .width = 4065,
+             .height = 2220},
+            // The photograph, shown as a plain picture filling its box.
+            {.kind = ControlKind::Image, .name = "OLE1", .left = 240, .top = 2280, .width = 3855,
+             .height = 2775, .picture = QStringLiteral(":/pictures/photo.png"), .stretch = true},
         };
         return s;
     }();
@@ -21,8 +25,10 @@ const FormSpec& Form1::spec() const {
 }
 
 void Form1::bindControls() {
-    bind(Command2, "Command2");
-    onClick(Command2, [this] { Command2_Click(); });
+    bind(MonthView1, "MonthView1");
+    bind(OLE1, "OLE1");
+    // The calendar's design state: it always opens on the stored date, never on today.
+    MonthView1->setDateRange(earliestDate(), latestDate());
+    MonthView1->setSelectedDate(storedDate());
+    MonthView1->setCurrentPage(storedDate().year(), storedDate().month());
 }
-
-void Form1::Command2_Click() { Unload(); }

@@ -1,28 +1,60 @@
 #include "shell/forms/frmDocument.h"
 
+#include <cmath>
+
 using namespace platform;
 
 const FormSpec& frmDocument::spec() const {
     static const FormSpec design = [] {
         FormSpec s;
         s.caption = QStringLiteral("VYK记事");
-        s.clientWidth = 4800;
-        s.clientHeight = 1800;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        s.clientWidth = 4680;
+        s.clientHeight = 3195;
+        s.border = Border::Sizable;
         s.controls = {
-            {.kind = ControlKind::Button, .name = "Command2", .caption = QStringLiteral("OK"),
-             .left = 1800, .top = 1080, .width = 1215, .height = 495,
-             .font = FontSpec{.points = 10.5, .bold = true}},
+            {.kind = ControlKind::RichText, .name = "rtfText", .left = 100, .top = 100, .width = 3000,
+             .height = 2000},
         };
         return s;
     }();
     return design;
 }
 
-void frmDocument::bindControls() {
-    bind(Command2, "Command2");
-    onClick(Command2, [this] { Command2_Click(); });
+void frmDocument::bindControls() { bind(rtfText, "rtfText"); }
+
+void frmDocument::Form_Load() { Form_Resize(); }
+
+int frmDocument::boxWidthTwips() const {
+    if (!rtfText) return 0;
+    return static_cast<int>(std::lround(rtfText->width() * kTwipsPerPixel / kLayoutScale));
 }
 
-void frmDocument::Command2_Click() { Unload(); }
+// Lays the box out inside the client area. Each of the two steps is skipped when
+// it cannot be done (a client area smaller than the margins, a minimized window),
+// leaving the box as it was; nothing is reported.
+void frmDocument::Form_Resize() {
+    if (!rtfText) return;
+    const bool minimized = window() && window()->isMinimized();
+    // A minimized window has no inner area at all.
+    const int scaleWidth = minimized ? 0 : scaleWidthTwips();
+    const int scaleHeight = minimized ? 0 : scaleHeightTwips();
+
+    // 1. The box keeps a margin of 100 twips on every side.
+    const int width = scaleWidth - 2 * kMarginTwips;
+    const int height = scaleHeight - 2 * kMarginTwips;
+    if (width >= 0 && height >= 0)
+        rtfText->setGeometry(layoutPixels(kMarginTwips), layoutPixels(kMarginTwips), layoutPixels(width),
+                             layoutPixels(height));
+
+    // 2. The text wraps 400 twips inside the box's width.
+    const int margin = boxWidthTwips() - kWrapInsetTwips;
+    if (margin > 0) {
+        rightMarginTwips_ = margin;
+        rtfText->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        rtfText->setLineWrapColumnOrWidth(layoutPixels(margin));
+    } else if (margin == 0) {
+        // No margin: the text wraps at the box's own width.
+        rightMarginTwips_ = 0;
+        rtfText->setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+}

@@ -6,23 +6,22 @@ const FormSpec& vykpicture1::spec() const {
     static const FormSpec design = [] {
         FormSpec s;
         s.caption = QStringLiteral("Love");
-        s.clientWidth = 4800;
-        s.clientHeight = 1800;
-        s.border = Border::FixedSingle;
+        s.clientWidth = 10200;
+        s.clientHeight = 8010;
+        s.border = Border::FixedDialog;
+        s.minButton = false;
         s.maxButton = false;
+        s.showInTaskbar = false;
+        s.picture = QStringLiteral(":/pictures/picture.png");
+        // The picture is in pixels: the window must not scale around it.
+        s.scaleLayout = false;
         s.controls = {
-            {.kind = ControlKind::Button, .name = "Command2", .caption = QStringLiteral("OK"),
-             .left = 1800, .top = 1080, .width = 1215, .height = 495,
-             .font = FontSpec{.points = 10.5, .bold = true}},
+            {.kind = ControlKind::Image, .name = "Image1", .left = 0, .top = 0, .width = 10800,
+             .height = 8100, .picture = QStringLiteral(":/pictures/picture.png")},
         };
         return s;
     }();
     return design;
 }
 
-void vykpicture1::bindControls() {
-    bind(Command2, "Command2");
-    onClick(Command2, [this] { Command2_Click(); });
-}
-
-void vykpicture1::Command2_Click() { Unload(); }
+void vykpicture1::bindControls() { bind(Image1, "Image1"); }

@@ -1,19 +1,17 @@
-// The window "Love". Until its calculation is built it shows its
-// caption and an OK button that unloads it.
+// The picture window: one picture, larger than the window, drawn from the
+// top-left corner and cut off at the right and bottom edges.
 #pragma once
 
 #include "platform/form.h"
 
-#include <QPushButton>
+#include <QLabel>
 
 class vykpicture1 : public platform::Form {
     Q_OBJECT
 public:
     const platform::FormSpec& spec() const override;
 
-    QPointer<QPushButton> Command2;
-
-    void Command2_Click();
+    QPointer<QLabel> Image1;
 
 protected:
     void bindControls() override;
