@@ -24,6 +24,7 @@ struct SnapCase {
     int line;    // pixel of the grid line the click goes to
     int index;   // column or row
 };
+void PrintTo(const SnapCase& c, std::ostream* os) { *os << "click at " << c.click; }
 
 class SnapTable : public ::testing::TestWithParam<SnapCase> {};
 
@@ -172,6 +173,7 @@ struct RunCase {
     std::int16_t stone;  // whose run
     bool wins;
 };
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class GomokuRuns : public GomokuGame, public ::testing::WithParamInterface<RunCase> {};
 
