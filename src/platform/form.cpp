@@ -269,12 +269,15 @@ QWidget* makeControl(const ControlSpec& c, QWidget* parent) {
     case ControlKind::Option: {
         auto* option = new QRadioButton(c.caption, parent);
         option->setChecked(c.checked);
+        // Buttons fill their background from the button role; options show the window's.
+        option->setBackgroundRole(QPalette::Window);
         applyColours(option, c, QPalette::Window);
         return option;
     }
     case ControlKind::CheckBox: {
         auto* check = new QCheckBox(c.caption, parent);
         check->setChecked(c.checked);
+        check->setBackgroundRole(QPalette::Window);
         applyColours(check, c, QPalette::Window);
         return check;
     }
