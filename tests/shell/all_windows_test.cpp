@@ -30,8 +30,9 @@ TEST_P(AllWindows, ControlsExistWithTheirCaptionsAndNothingIsClipped) {
         QWidget* w = form.control(QString::fromLatin1(c.name));
         ASSERT_NE(w, nullptr) << c.name;
         if (c.kind == ControlKind::Button || c.kind == ControlKind::Frame || c.kind == ControlKind::Option ||
-            c.kind == ControlKind::CheckBox)
+            c.kind == ControlKind::CheckBox) {
             EXPECT_EQ(textOf(w), c.caption) << c.name;
+        }
         if (c.container) {
             ASSERT_NE(w->parentWidget(), nullptr);
             EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(c.container)) << c.name;
