@@ -178,8 +178,6 @@ const LookupCase kLookupCases[] = {
      {"±0", "0", "±0", "35%", "0", "0", "0", "0", "0", " 8  GB10095.1"}},
     {"huge grade", "40", "2.5", "", "1e300",
      {"±", "", "±", "", "", "", "", "", "", " 1E+300  GB10095.1"}},
-    {"grade beyond the double range", "40", "2.5", "", "1e999",
-     {"±", "", "±", "", "", "", "", "", "", ""}},
 };
 
 TEST_F(VykISO, LookupCases) {
@@ -201,6 +199,19 @@ TEST_F(VykISO, LookupCases) {
         }
     }
     EXPECT_TRUE(dialogs.transcript.empty());  // the lookup shows no box
+}
+
+TEST_F(VykISO, GradeBeyondTheDoubleRangeReportsTheFaultAndKeepsTheDesignation) {
+    enter("40", "2.5", "", "8");
+    click(w->Command1);
+    ASSERT_EQ(w->Text15->text(), u(" 8  GB10095.1"));
+    type(w->Combo1, QStringLiteral("1e999"));
+    click(w->Command1);
+    EXPECT_EQ(w->Text3->text(), u("±"));  // the lookups have no value for it
+    EXPECT_EQ(w->Text16->text(), QString());
+    EXPECT_EQ(w->Text15->text(), u(" 8  GB10095.1"));
+    const std::vector<Box> expected = {beep(), message(u("输入数据有误，无法计算"), u("警告"), Icon::Critical)};
+    EXPECT_EQ(dialogs.transcript, expected);
 }
 
 TEST_F(VykISO, GradeChosenFromTheListReadsLikeTheTypedGrade) {

@@ -207,7 +207,12 @@ void vykISO::Command1_Click() {
     Text6->setText(plainText(tolerance(IsoQuantity::TotalRadialComposite)));
     Text7->setText(plainText(tolerance(IsoQuantity::ToothToToothRadialComposite)));
     Text8->setText(plainText(tolerance(IsoQuantity::RadialRunout)));
-    // A grade beyond the double range has no designation: the box is emptied.
+    // A grade beyond the double range has no designation: the lookup stops with
+    // the calculation fault and keeps the boxes written so far.
+    if (!std::isfinite(grade)) {
+        platform::reportCalculationFault();
+        return;
+    }
     Text15->setText(accuracy::isoGradeDesignation(grade));
 }
 
