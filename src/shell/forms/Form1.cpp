@@ -1,5 +1,7 @@
 #include "shell/forms/Form1.h"
 
+#include <QLocale>
+
 using namespace platform;
 
 const FormSpec& Form1::spec() const {
@@ -28,6 +30,8 @@ void Form1::bindControls() {
     bind(MonthView1, "MonthView1");
     bind(OLE1, "OLE1");
     // The calendar's design state: it always opens on the stored date, never on today.
+    // Month and day names in Chinese, like every other text of the program.
+    MonthView1->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     MonthView1->setDateRange(earliestDate(), latestDate());
     MonthView1->setSelectedDate(storedDate());
     MonthView1->setCurrentPage(storedDate().year(), storedDate().month());
