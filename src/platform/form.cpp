@@ -160,6 +160,9 @@ void ClientArea::paintEvent(QPaintEvent*) {
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
+    // A press on a control that lets it pass (a label, a frame, an image) belongs
+    // to that control, not to the window's surface.
+    if (childAt(p.toPoint())) return;
     form_->Form_MouseDown(event->button(), event->modifiers(), static_cast<float>(p.x()),
                           static_cast<float>(p.y()));
 }
@@ -461,10 +464,11 @@ void Form::load() {
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
     window_ = window;
-    window->resize(clientSize.width(), clientSize.height() + (bar ? bar->sizeHint().height() : 0));
+    const int menuHeight = bar ? bar->sizeHint().height() : 0;
+    window->resize(clientSize.width(), clientSize.height() + menuHeight);
     if (s.clientLeft && s.clientTop) {
-        // The design places the client area's corner, not the frame's.
-        window->setGeometry(QRect(QPoint(twipsToPixels(*s.clientLeft), twipsToPixels(*s.clientTop)),
+        // The design places the client area's corner, below the menu bar, not the frame's.
+        window->setGeometry(QRect(QPoint(twipsToPixels(*s.clientLeft), twipsToPixels(*s.clientTop) - menuHeight),
                                   window->size()));
     } else if (s.centred) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -182,6 +182,32 @@ TEST_F(GomokuWindow, ClosingStartsAFreshGameNextTime) {
     }
 }
 
+// Presses on the window's controls are theirs, not the board's: after a win a
+// press on the status line or on a button leaves the status line as it is.
+TEST_F(GomokuWindow, PressesOnControlsDoNotReachTheBoard) {
+    for (int r = 0; r < 5; ++r) {
+        pressPoint(3, r);
+        if (r < 4) pressPoint(9, r);
+    }
+    ASSERT_FALSE(game->game().active());
+    ASSERT_EQ(status(), QStringLiteral("白方"));
+    const struct {
+        const char* name;
+        QPoint where;  // in the control's own coordinates
+    } presses[] = {{"Label1", QPoint(10, 5)}, {"Label1", QPoint(60, 12)}};
+    for (const auto& p : presses) {
+        QWidget* control = game->control(QString::fromLatin1(p.name));
+        ASSERT_NE(control, nullptr);
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, p.where);
+        EXPECT_EQ(status(), QStringLiteral("白方")) << p.name;
+    }
+    // Right-clicking a button does not click it, nor does it reach the board.
+    QTest::mouseClick(game->cmdrestart, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(status(), QStringLiteral("白方"));
+    press(400, 20);  // the surface beside the board
+    EXPECT_EQ(status(), QStringLiteral("结束"));
+}
+
 // The press handler takes single-precision coordinates, halves included.
 TEST_F(GomokuWindow, FractionalPressesSnapWithHalvesToEven) {
     game->Form_MouseDown(Qt::RightButton, Qt::ShiftModifier, 19.5f, 309.5f);

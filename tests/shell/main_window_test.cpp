@@ -45,7 +45,8 @@ TEST_F(Shell, MainWindowDesign) {
     QWidget* w = main->window();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("☆禾木坊9.5版☆☆计算、测绘、校核☆☆"));
     EXPECT_EQ(main->client()->size(), QSize(692, 454));
-    EXPECT_EQ(w->geometry().topLeft(), QPoint(129, 157));
+    // The client area, below the menu bar, has its corner at the design position.
+    EXPECT_EQ(main->client()->mapToGlobal(QPoint(0, 0)), QPoint(129, 157));
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(QPixmap(main->spec().picture).size(), QSize(730, 457));
