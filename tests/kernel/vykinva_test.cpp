@@ -171,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"empty", false, "", kNone, true, "0", " 0d 0' 0''"},
         QueryCase{"letters", false, "abc", kNone, true, "0", " 0d 0' 0''"},
         QueryCase{"tiny", false, "1E-300", kNone, true, "0", " 0d 0' 0''"},
-        QueryCase{"leading_number", false, "0.0149044abc", kNone, true, "20", " 20d 0' 0''"}),
+        QueryCase{"leading_number", false, "0.0149044abc", kNone, true, "20", " 20d 0' 0''"},
+        QueryCase{"beyond_range_lower_case", false, "1e999", involuteTooLarge(), false, "", ""},
+        QueryCase{"lone_point", false, ".", kNone, true, "0", " 0d 0' 0''"},
+        QueryCase{"signed_point", false, "+.4", kNone, true, "53.0434", " 53d 2' 36''"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"huge", true, "1E308", angleTooLarge(), false, "", ""},
         QueryCase{"beyond_range", true, "1E400", angleTooLarge(), false, "", ""},
         QueryCase{"beyond_range_negative", true, "-1E400", angleTooLarge(), false, "", ""},
-        QueryCase{"angle_text_above", true, "90d1'", angleTooLarge(), false, "", ""}),
+        QueryCase{"angle_text_above", true, "90d1'", angleTooLarge(), false, "", ""},
+        QueryCase{"beyond_range_lower_case", true, "1e999", angleTooLarge(), false, "", ""},
+        // A small involute takes the exponent form: 1.418E-05.
+        QueryCase{"exponent_without_digits", true, "2e", kNone, true, "1.418E-05", "before3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Vykinva, NinetyDegreesGiveALargeFiniteInvolute) {
@@ -207,7 +213,8 @@ TEST_F(Vykinva, NinetyDegreesGiveALargeFiniteInvolute) {
 
 TEST_F(Vykinva, NoInputShowsNanOrInfinity) {
     const char* inputs[] = {"", "abc", "-", "1E308", "-1E308", "1E400", "-1E400", "90", "-90", "0.4", "1E-320",
-                            "4.9E-324", "90d", "1E400d", "1E308d", "0d0'1E-300''", ".", "\u3002", "NaN", "inf"};
+                            "4.9E-324", "90d", "1E400d", "1E308d", "0d0'1E-300''", ".", "\u3002", "NaN", "inf",
+                            "1e999", "-1e999", "1e", "+.5", "-.", "1e-999"};
     for (bool angle : {false, true}) {
         click(angle ? static_cast<QWidget*>(w->Option2) : static_cast<QWidget*>(w->Option1));
         for (const char* in : inputs) {

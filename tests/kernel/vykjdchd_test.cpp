@@ -107,7 +107,9 @@ TEST_F(Vykjdchd, FramesLeftButtonsInTwoColumnsOfFive) {
         EXPECT_GT(left->x(), w->Frame1->geometry().right()) << r;
         EXPECT_EQ(left->x(), button(rows[0][0])->x()) << r;
         EXPECT_EQ(right->x(), button(rows[0][1])->x()) << r;
-        if (r > 0) EXPECT_GT(left->y(), button(rows[r - 1][0])->y()) << r;
+        if (r > 0) {
+            EXPECT_GT(left->y(), button(rows[r - 1][0])->y()) << r;
+        }
     }
 }
 
@@ -175,7 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"full_width_stop", "Command1", "30\u30025", "角度：", "角度：", wrongInput(), false, ""},
         ButtonCase{"full_width_stop_with_d", "Command1", "30d\u3002", "角度：", "角度：", wrongInput(), false, ""},
         ButtonCase{"beyond_range", "Command1", "1E400", "角度：", "角度：", calculationFault(), false, ""},
-        ButtonCase{"beyond_range_in_text", "Command1", "1E400d", "角度：", "角度：", kNone, true, " 0"}),
+        ButtonCase{"beyond_range_in_text", "Command1", "1E400d", "角度：", "角度：", kNone, true, " 0"},
+        ButtonCase{"beyond_range_lower_case", "Command1", "1e999", "角度：", "角度：", calculationFault(), false, ""},
+        ButtonCase{"signed_point_five", "Command1", "+.5", "角度：", "角度：", kNone, true, " 0d 30' 0''"},
+        ButtonCase{"exponent_without_digits", "Command1", "1e", "角度：", "角度：", kNone, true, " 1d 0' 0''"},
+        ButtonCase{"lone_point", "Command1", ".", "角度：", "角度：", wrongInput(), false, ""},
+        ButtonCase{"underflow_without_zero", "Command1", "1e-999", "角度：", "角度：", wrongInput(), false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,7 +325,8 @@ TEST_F(Vykjdchd, CaptionsAreSetBeforeTheMessageBox) {
 TEST_F(Vykjdchd, NoInputShowsNanOrInfinity) {
     const char* inputs[] = {"", "abc", "-", "1E308", "-1E308", "1E400", "-1E400", "90", "-90", "180", "270",
                             "1E-320", "4.9E-324", "90d", "1E400d", "1E308d1E308'", "-1", "1", "0", ".",
-                            "\u3002", "NaN", "inf", "1E22", "-1E300"};
+                            "\u3002", "NaN", "inf", "1E22", "-1E300", "1e999", "-1e999", "1e", "+.5", "-.",
+                            "1e-999"};
     const char* buttons[] = {"Command1", "Command3", "Command4", "Command5", "Command6", "Command7",
                              "Command8", "Command9", "Command10", "Command11"};
     for (const char* b : buttons) {
