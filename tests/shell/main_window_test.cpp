@@ -1,6 +1,7 @@
 // The main window's menu tree and the calculation centre.
 #include "form_test.h"
 #include "platform/form.h"
+#include "platform/vbunits.h"
 #include "shell/Formzljszx.h"
 #include "shell/Formzlgc.h"
 #include "shell/formcatalog.h"
@@ -235,6 +236,74 @@ TEST_F(Shell, CentreDesign) {
     EXPECT_EQ(order, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
                                   "Command7", "Command8", "Command9", "Command10", "Command11", "Command12",
                                   "Command13", "Command14", "Command16", "Command17", "Command18", "Command19"}));
+}
+
+// Two columns and a bottom row; each column's buttons share their left edge and
+// stand top to bottom in the listed order. Widths and fonts per button.
+TEST_F(Shell, CentreColumnsSizesAndFonts) {
+    choose("DK");
+    Formzljszx* centre = existing<Formzljszx>();
+    EXPECT_EQ(centre->client()->size(), QSize(layoutPixels(6885), layoutPixels(5715)));
+    const auto column = [&](std::initializer_list<const char*> names) {
+        std::vector<QWidget*> out;
+        for (const char* n : names) out.push_back(centre->control(QString::fromLatin1(n)));
+        return out;
+    };
+    const std::vector<QWidget*> left = column({"Command4", "Command14", "Command1", "Command3", "Command2",
+                                               "Command9", "Command13"});
+    const std::vector<QWidget*> right = column({"Command7", "Command8", "Command10", "Command11", "Command12",
+                                                "Command18", "Command17", "Command6"});
+    const std::vector<QWidget*> bottom = column({"Command16", "Command19", "Command5"});
+    for (const auto* col : {&left, &right}) {
+        for (size_t i = 0; i < col->size(); ++i) {
+            ASSERT_NE((*col)[i], nullptr);
+            EXPECT_EQ((*col)[i]->x(), (*col)[0]->x()) << (*col)[i]->objectName().toStdString();
+            if (i > 0) {
+                EXPECT_GE((*col)[i]->y(), (*col)[i - 1]->geometry().bottom());
+            }
+        }
+    }
+    EXPECT_GE(right[0]->x(), left[0]->x() + left[0]->width());
+    // The bottom row lies below both columns: 齿轮测绘 on the left, 计算器 and 退出按钮 on the right.
+    for (QWidget* b : bottom) {
+        EXPECT_GT(b->y(), left.back()->geometry().bottom());
+        EXPECT_GT(b->y(), right.back()->geometry().bottom());
+        EXPECT_LE(b->geometry().bottom(), centre->client()->height());
+    }
+    EXPECT_EQ(bottom[0]->x(), left[0]->x());
+    EXPECT_GE(bottom[1]->x(), right[0]->x());
+    EXPECT_GT(bottom[2]->x(), bottom[1]->geometry().right());
+
+    struct Look {
+        const char* name;
+        int widthTwips;
+        double points;
+        bool bold, italic;
+    };
+    const Look looks[] = {
+        {"Command1", 3015, 10.5, true, false},  {"Command2", 3015, 10.5, true, false},
+        {"Command3", 3015, 10.5, true, false},  {"Command4", 3015, 10.5, true, false},
+        {"Command5", 1575, 14.25, true, true},  {"Command6", 3015, 10.5, true, false},
+        {"Command7", 3015, 10.5, true, false},  {"Command8", 3015, 10.5, true, false},
+        {"Command9", 3015, 10.5, true, false},  {"Command10", 3015, 10.5, true, false},
+        {"Command11", 3015, 10.5, true, false}, {"Command12", 3015, 10.5, true, false},
+        {"Command13", 3135, 9, false, false},   {"Command14", 3015, 10.5, true, false},
+        {"Command16", 3135, 10.5, true, false}, {"Command17", 3015, 10.5, true, false},
+        {"Command18", 3015, 10.5, true, false}, {"Command19", 1215, 10.5, true, false},
+    };
+    const QFont song = makeFont(FontSpec{});
+    const QFont li = makeFont(FontSpec{.face = FontFace::Li});
+    for (const Look& l : looks) {
+        QWidget* b = centre->control(QString::fromLatin1(l.name));
+        ASSERT_NE(b, nullptr) << l.name;
+        EXPECT_EQ(b->width(), layoutPixels(l.widthTwips)) << l.name;
+        EXPECT_EQ(b->height(), layoutPixels(495)) << l.name;
+        EXPECT_EQ(b->font().pointSizeF(), l.points) << l.name;
+        EXPECT_EQ(b->font().bold(), l.bold) << l.name;
+        EXPECT_EQ(b->font().italic(), l.italic) << l.name;
+        // 退出按钮 in the 隶书 face, every other button in 宋体.
+        EXPECT_EQ(b->font().families(), (l.italic ? li : song).families()) << l.name;
+    }
 }
 
 TEST_F(Shell, TheGearPairWindowOfGb10095_88OpensOnlyFromTheCentre) {
