@@ -21,8 +21,10 @@ constexpr int kIT9 = 9;
 // v rounded to three decimals, halves away from zero, judged on the exact
 // decimal value of the double (as a fixed-point format with three decimals does).
 double roundThreeDecimalsAwayFromZero(double v) {
-    // Every double below 2^53 has at most 52 binary, hence at most 52 decimal,
-    // fraction digits, and larger ones have none: 60 decimals are exact.
+    // 60 decimals settle the third one: a double near a halfway point (0.0005
+    // or more) is a multiple of 2^-63 or coarser, so it lies either exactly on
+    // that point or more than 1E-23 away, and rounding the text to 60 decimals
+    // cannot push the fourth decimal across 5.
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 60);
     if (r.ec != std::errc()) return v;

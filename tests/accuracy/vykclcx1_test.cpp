@@ -194,6 +194,16 @@ const LookupCase kLookupCases[] = {
     // Numbers beyond the double range put d in no row; nothing shows inf or nan.
     {"hugeModule", "0", "1e999", "0", "8",
      "0", "0", "±0", "0", "0", "0", "±0", "50%", "0"},
+    {"hugeTeeth", "1e999", "2", "0", "8",
+     "0", "0", "±0", "0", "0", "0", "±0", "50%", "0"},
+    {"hugeHelixAngle", "50", "2", "1e999", "8",
+     "0", "0", "±0", "0", "0", "0", "±0", "50%", "0"},
+    // 90 degrees: the short-pi cosine is tiny but not 0, so d lies far above 1600.
+    {"beta90_dAboveEveryRow", "50", "2", "90", "5",
+     "0", "0", "±0", "0", "0", "0", "±0", "80%", "0"},
+    // Letters read 0: d = 0 lies in the first row, mn = 0 in no module row.
+    {"lettersEverywhere", "abc", "xyz", "d", "5",
+     "0", "0", "±0", "0.012", "0", "0", "±0", "80%", "0.011"},
 };
 
 class Vykclcx1Lookup : public Vykclcx1, public ::testing::WithParamInterface<LookupCase> {};
@@ -277,6 +287,7 @@ const FaceWidthCase kFaceWidthCases[] = {
     {"b630p5_noRow", "5", "630.5", "0"},
     {"bNegative_noRow", "5", "-1", "0"},
     {"exponent", "9", "1.2e2", "0.05"},
+    {"hugeAnswer_noRow", "5", "1e308", "0"},
 };
 
 class Vykclcx1FaceWidth : public Vykclcx1, public ::testing::WithParamInterface<FaceWidthCase> {};
@@ -369,6 +380,9 @@ const CentreCase kCentreCases[] = {
     {"beta180_negativeDefault", "20", "3", "180", "7", "-60", "-60", "±0"},
     // A module beyond the range of numbers has no default to propose.
     {"hugeModule_noDefault", "20", "1e999", "0", "7", "", "60", "±0.023"},
+    {"hugeHelixAngle_noDefault", "20", "3", "1e999", "7", "", "60", "±0.023"},
+    {"gradeBeyondRange", "20", "3", "0", "1e999", " 60", " 60", "±0"},
+    {"hugeAnswer_noStep", "20", "3", "0", "7", " 60", "1e308", "±0"},
 };
 
 class Vykclcx1Centre : public Vykclcx1, public ::testing::WithParamInterface<CentreCase> {};
