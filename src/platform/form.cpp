@@ -125,8 +125,10 @@ protected:
                 auto* key = static_cast<QKeyEvent*>(event);
                 const QString text = key->text();
                 // Only keys that produce a character: Enter and Esc count, arrows,
-                // function keys and lone modifiers do not.
-                if (!text.isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                // function keys and lone modifiers do not, nor Delete, whose DEL
+                // control code types nothing.
+                const bool typesCharacter = !text.isEmpty() && text != QStringLiteral("\x7f");
+                if (typesCharacter && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                     form_->Form_KeyPress(text);
                     return true;
                 }

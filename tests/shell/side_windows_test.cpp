@@ -105,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"F1", Qt::Key_F1, Qt::NoModifier, "", false},
                       KeyCase{"F10", Qt::Key_F10, Qt::NoModifier, "", false},
                       KeyCase{"Shift", Qt::Key_Shift, Qt::ShiftModifier, "", false},
-                      KeyCase{"Home", Qt::Key_Home, Qt::NoModifier, "", false}),
+                      KeyCase{"Home", Qt::Key_Home, Qt::NoModifier, "", false},
+                      // X11 reports the Delete key with the DEL control code as its text,
+                      // yet it types no character.
+                      KeyCase{"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", false},
+                      KeyCase{"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", true}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // ---- Calendar window -------------------------------------------------------------
