@@ -7,6 +7,8 @@
 #include "shell/formcatalog.h"
 
 #include <QAction>
+#include <QPointer>
+#include <algorithm>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -213,6 +215,41 @@ TEST_F(Shell, CentreButtons) {
     EXPECT_EQ(loadedWindows(), QStringList{QStringLiteral("Formzljszx")});
     click(centre->Command19);
     EXPECT_EQ(launcher.started, (std::vector<QString>{QStringLiteral("C:\\WINNT\\system32\\calc.exe")}));
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+// Every calculation window's "OK" unloads it and keeps its instance; the centre's
+// button then shows it again in its design state, with new controls.
+TEST_F(Shell, OkUnloadsACalculationWindowAndTheCentreShowsItAfresh) {
+    choose("DK");
+    Formzljszx* centre = existing<Formzljszx>();
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command6", "Command7",
+                               "Command8", "Command9", "Command10", "Command11", "Command12", "Command13",
+                               "Command14", "Command16", "Command18"}) {
+        click(centre->control(QString::fromLatin1(button)));
+        Form* window = nullptr;
+        for (Form* f : liveInstances())
+            if (f != centre && f != main && f->isLoaded()) window = f;
+        ASSERT_NE(window, nullptr) << button;
+        QPointer<QWidget> ok = window->control(QStringLiteral("Command2"));
+        ASSERT_FALSE(ok.isNull()) << button;
+        EXPECT_EQ(textOf(ok), QStringLiteral("OK")) << button;
+        click(ok);
+        EXPECT_FALSE(window->isLoaded()) << button;
+        flushDeferredDeletes();
+        EXPECT_TRUE(ok.isNull()) << button;  // its controls are gone
+        const std::vector<Form*> live = liveInstances();
+        EXPECT_NE(std::find(live.begin(), live.end(), window), live.end()) << button;  // the instance stays
+        click(centre->control(QString::fromLatin1(button)));
+        EXPECT_TRUE(window->isLoaded()) << button;
+        EXPECT_NE(window->control(QStringLiteral("Command2")), nullptr) << button;
+        window->Unload();
+    }
+    // The single gear window, which only the menu opens, follows the same rule.
+    choose("cljhjs");
+    Form* gear = liveInstances().back();
+    click(gear->control(QStringLiteral("Command2")));
+    EXPECT_FALSE(gear->isLoaded());
     EXPECT_TRUE(dialogs.transcript.empty());
 }
 
