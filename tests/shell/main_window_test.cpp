@@ -7,12 +7,12 @@
 #include "shell/formcatalog.h"
 
 #include <QAction>
-#include <QPointer>
-#include <algorithm>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace platform;
 using namespace testing_support;
