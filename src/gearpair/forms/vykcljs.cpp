@@ -1,28 +1,6 @@
 #include "gearpair/forms/vykcljs.h"
 
-using namespace platform;
-
-const FormSpec& vykcljs::spec() const {
-    static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮副计算（GB10095-88）");
-        s.clientWidth = 4800;
-        s.clientHeight = 1800;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
-        s.controls = {
-            {.kind = ControlKind::Button, .name = "Command2", .caption = QStringLiteral("OK"),
-             .left = 1800, .top = 1080, .width = 1215, .height = 495,
-             .font = FontSpec{.points = 10.5, .bold = true}},
-        };
-        return s;
-    }();
+const platform::FormSpec& vykcljs::spec() const {
+    static const platform::FormSpec design = placeholderSpec(QStringLiteral("齿轮副计算（GB10095-88）"));
     return design;
 }
-
-void vykcljs::bindControls() {
-    bind(Command2, "Command2");
-    onClick(Command2, [this] { Command2_Click(); });
-}
-
-void vykcljs::Command2_Click() { Unload(); }

@@ -1,20 +1,11 @@
-// The window "齿轮副计算（GB/10095.1-2001 idt ISO 1328:1997）". Until its calculation is built it shows its
-// caption and an OK button that unloads it.
+// The window "齿轮副计算（GB/10095.1-2001 idt ISO 1328:1997）".
+// Until its calculation is built it shows its caption and an OK button that unloads it.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/placeholder.h"
 
-#include <QPushButton>
-
-class vykcljsgb : public platform::Form {
+class vykcljsgb : public platform::PlaceholderForm {
     Q_OBJECT
 public:
     const platform::FormSpec& spec() const override;
-
-    QPointer<QPushButton> Command2;
-
-    void Command2_Click();
-
-protected:
-    void bindControls() override;
 };

@@ -1,20 +1,11 @@
-// The window "已知跨棒距求公法线、齿厚". Until its calculation is built it shows its
-// caption and an OK button that unloads it.
+// The window "已知跨棒距求公法线、齿厚".
+// Until its calculation is built it shows its caption and an OK button that unloads it.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/placeholder.h"
 
-#include <QPushButton>
-
-class Formkxz : public platform::Form {
+class Formkxz : public platform::PlaceholderForm {
     Q_OBJECT
 public:
     const platform::FormSpec& spec() const override;
-
-    QPointer<QPushButton> Command2;
-
-    void Command2_Click();
-
-protected:
-    void bindControls() override;
 };

@@ -1,20 +1,11 @@
-// The window "齿轮计算". Until its calculation is built it shows its
-// caption and an OK button that unloads it.
+// The window "齿轮计算".
+// Until its calculation is built it shows its caption and an OK button that unloads it.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/placeholder.h"
 
-#include <QPushButton>
-
-class vykjs : public platform::Form {
+class vykjs : public platform::PlaceholderForm {
     Q_OBJECT
 public:
     const platform::FormSpec& spec() const override;
-
-    QPointer<QPushButton> Command2;
-
-    void Command2_Click();
-
-protected:
-    void bindControls() override;
 };

@@ -1,28 +1,6 @@
 #include "spline/forms/vykzkxhjjs.h"
 
-using namespace platform;
-
-const FormSpec& vykzkxhjjs::spec() const {
-    static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("花键计算(GB/T 3478.1-1995)");
-        s.clientWidth = 4800;
-        s.clientHeight = 1800;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
-        s.controls = {
-            {.kind = ControlKind::Button, .name = "Command2", .caption = QStringLiteral("OK"),
-             .left = 1800, .top = 1080, .width = 1215, .height = 495,
-             .font = FontSpec{.points = 10.5, .bold = true}},
-        };
-        return s;
-    }();
+const platform::FormSpec& vykzkxhjjs::spec() const {
+    static const platform::FormSpec design = placeholderSpec(QStringLiteral("花键计算(GB/T 3478.1-1995)"));
     return design;
 }
-
-void vykzkxhjjs::bindControls() {
-    bind(Command2, "Command2");
-    onClick(Command2, [this] { Command2_Click(); });
-}
-
-void vykzkxhjjs::Command2_Click() { Unload(); }

@@ -1,20 +1,11 @@
-// The window "花键计算(GB/T 3478.1-1995)". Until its calculation is built it shows its
-// caption and an OK button that unloads it.
+// The window "花键计算(GB/T 3478.1-1995)".
+// Until its calculation is built it shows its caption and an OK button that unloads it.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/placeholder.h"
 
-#include <QPushButton>
-
-class vykzkxhjjs : public platform::Form {
+class vykzkxhjjs : public platform::PlaceholderForm {
     Q_OBJECT
 public:
     const platform::FormSpec& spec() const override;
-
-    QPointer<QPushButton> Command2;
-
-    void Command2_Click();
-
-protected:
-    void bindControls() override;
 };
