@@ -1,4 +1,4 @@
-// Draws the main window's background (a gear pair, 730 x 457) and the window
+// Draws the main window's background (a gear pair, 730 x 457) and the six window
 // icons (32 x 32, 16 colours) into the folder given as the first argument.
 #include <QGuiApplication>
 #include <QImage>
@@ -75,6 +75,64 @@ QImage icon(QColor body, int teeth) {
         QImage::Format_ARGB32);
 }
 
+QImage sixteenColours(const QImage& img) {
+    return img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).convertToFormat(
+        QImage::Format_ARGB32);
+}
+
+// A board with a black and a white stone (the gomoku window).
+QImage gameIcon() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(QColor(222, 184, 120));
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    for (int v = 3; v < 32; v += 6) {
+        p.drawLine(3, v, 29, v);
+        p.drawLine(v, 3, v, 29);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(9, 15), 4, 4);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(21, 15), 4, 4);
+    p.end();
+    return sixteenColours(img);
+}
+
+// A leaf of a wall calendar (the calendar window).
+QImage calendarIcon() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(80, 80, 80));
+    p.setBrush(Qt::white);
+    p.drawRect(3, 4, 25, 25);
+    p.fillRect(4, 5, 24, 7, QColor(200, 40, 40));
+    p.setPen(QColor(40, 40, 40));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) p.fillRect(6 + c * 6, 15 + r * 5, 3, 3, QColor(60, 60, 60));
+    p.end();
+    return sixteenColours(img);
+}
+
+// A framed landscape (the picture window).
+QImage pictureIcon() {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.fillRect(2, 5, 28, 22, QColor(120, 80, 40));
+    p.fillRect(4, 7, 24, 18, QColor(110, 170, 230));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 220, 60));
+    p.drawEllipse(QPointF(22, 12), 3, 3);
+    p.setBrush(QColor(40, 140, 60));
+    const QPointF hill[] = {{4, 25}, {12, 14}, {20, 25}};
+    p.drawPolygon(hill, 3);
+    p.end();
+    return sixteenColours(img);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,5 +142,8 @@ int main(int argc, char** argv) {
     icon(QColor(176, 150, 96), 12).save(dir + "/icon_main.png");
     icon(QColor(120, 150, 200), 10).save(dir + "/icon_centre.png");
     icon(QColor(180, 90, 90), 14).save(dir + "/icon_window.png");
+    gameIcon().save(dir + "/icon_game.png");
+    calendarIcon().save(dir + "/icon_calendar.png");
+    pictureIcon().save(dir + "/icon_picture.png");
     return 0;
 }

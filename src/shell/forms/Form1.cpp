@@ -8,6 +8,7 @@ const FormSpec& Form1::spec() const {
     static const FormSpec design = [] {
         FormSpec s;
         s.caption = QStringLiteral("ruveroza");
+        s.icon = QStringLiteral(":/pictures/icon_calendar.png");
         s.clientWidth = 4230;
         s.clientHeight = 5070;
         s.border = Border::FixedToolWindow;

@@ -11,6 +11,7 @@ const FormSpec& frmmain::spec() const {
     static const FormSpec design = [] {
         FormSpec s;
         s.caption = QStringLiteral("汀禾五子棋");
+        s.icon = QStringLiteral(":/pictures/icon_game.png");
         s.clientWidth = 6675;
         s.clientHeight = 5265;
         s.border = Border::FixedSingle;

@@ -6,6 +6,7 @@ const FormSpec& vykpicture1::spec() const {
     static const FormSpec design = [] {
         FormSpec s;
         s.caption = QStringLiteral("Love");
+        s.icon = QStringLiteral(":/pictures/icon_picture.png");
         s.clientWidth = 10200;
         s.clientHeight = 8010;
         s.border = Border::FixedDialog;
