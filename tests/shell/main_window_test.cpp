@@ -373,3 +373,14 @@ TEST_F(Shell, AWindowFromTheMenuAndFromTheCentreIsTheSameWindow) {
         }
     EXPECT_EQ(loaded, 1);
 }
+
+TEST_F(Shell, SixDifferentIconsOf32By32) {
+    const char* names[] = {"icon_main", "icon_centre", "icon_window", "icon_game", "icon_calendar", "icon_picture"};
+    std::vector<QImage> icons;
+    for (const char* n : names) {
+        const QImage img(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(n)));
+        EXPECT_EQ(img.size(), QSize(32, 32)) << n;
+        for (const QImage& other : icons) EXPECT_NE(img, other) << n;
+        icons.push_back(img);
+    }
+}
