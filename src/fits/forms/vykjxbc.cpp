@@ -1,6 +1,7 @@
 #include "fits/forms/vykjxbc.h"
 
 #include "fits/deviation.h"
+#include "fits/forms/deviation_boxes.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -89,22 +90,7 @@ void vykjxbc::Command1_Click() {
     in.gradeListText = Combo1->currentText();
 
     const fits::DeviationResult r = fits::calculateDeviation(in);
-    if (r.incompleteData) warnIncompleteData();  // the calculation goes on
-    switch (r.stop) {
-    case fits::DeviationStop::None:
-        break;
-    case fits::DeviationStop::SizeOutOfRange:
-        beepAndMessage(fits::kSizeOutOfRangeText, fits::kNoticeTitle, Icon::Exclamation);
-        return;
-    case fits::DeviationStop::ChooseShaftOrHole:  // not asked in this window
-        return;
-    case fits::DeviationStop::NotCommon:
-        beepAndMessage(fits::kNotCommonText, fits::kNoticeTitle, Icon::Exclamation);
-        return;
-    case fits::DeviationStop::NotCommonQuestion:
-        beepAndMessage(fits::kNotCommonText, fits::kNoticeTitle, Icon::Question);
-        return;
-    }
+    if (!fits::showDeviationBoxes(r)) return;
     Text2->setText(r.designation);
     Text3->setText(r.upperText);
     Text4->setText(r.lowerText);
