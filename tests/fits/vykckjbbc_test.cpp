@@ -262,6 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Mended: negative and overflowing sizes, K below IT3 and J with IT5 are refused.
         WindowCase{"negative_size", Pick::Shaft, "-5", "h", "IT7", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
         WindowCase{"overflow", Pick::Hole, "1e999", "H", "IT7", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
+        WindowCase{"negative_overflow", Pick::Hole, "-1e999", "H", "IT7", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
+        WindowCase{"huge_but_finite", Pick::Shaft, "1e308", "h", "IT7", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
+        // Texts that are no number read 0 and show plain numbers, never nan, inf or -0.
+        WindowCase{"nan_text", Pick::Hole, "nan", "H", "IT7", kNone, false, " 0H7", "0.01", "0"},
+        WindowCase{"inf_text", Pick::Shaft, "-inf", "h", "IT7", kNone, false, " 0h7", "0", "-0.01"},
+        WindowCase{"minus_zero", Pick::Hole, "-0", "H", "IT7", kNone, false, " 0H7", "0.01", "0"},
+        WindowCase{"underflow", Pick::Shaft, "-1e-400", "js", "IT7", kNone, false, " 0js7", "0.0045", "-0.0045"},
+        WindowCase{"blanks_only", Pick::Hole, "   ", "H", "IT7", kNone, false, " 0H7", "0.01", "0"},
         WindowCase{"K01", Pick::Hole, "25", "K", "IT01", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
         WindowCase{"K0", Pick::Hole, "25", "K", "IT0", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
         WindowCase{"K1", Pick::Hole, "25", "K", "IT1", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},

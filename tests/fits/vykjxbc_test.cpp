@@ -162,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Mended in this window too.
         WindowCase{"negative_size", "-5", "H", "IT12", sizeMessage(), true, "", "", ""},
         WindowCase{"overflow", "1e999", "H", "IT12", sizeMessage(), true, "", "", ""},
+        WindowCase{"nan_text", "NaN", "h", "IT12", kNone, false, " 0h12", "0", "-0.1"},
+        WindowCase{"minus_zero", "-0", "JS(或js)", "IT12", kNone, false, " 0JS12", "0.05", "-0.05"},
         WindowCase{"K1", "25", "K", "IT1", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
         WindowCase{"J5", "25", "J", "IT5", notice(kNotCommon, Icon::Exclamation), true, "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
