@@ -195,6 +195,17 @@ TEST_F(Vykhczcljs, BacklashRowsAtTheirEdges) {
     EXPECT_TRUE(dialogs.transcript.empty());
 }
 
+// The longest texts the boxes get show whole.
+TEST_F(Vykhczcljs, AngleTextsAndBacklashRangesFitTheirBoxes) {
+    const std::pair<QLineEdit*, QString> texts[] = {
+        {w->Text9, QStringLiteral(" 26d 33' 54''")},
+        {w->Text10, QStringLiteral(" 63d 26' 5''")},
+        {w->Text17, QStringLiteral("0.005～0.075")},
+    };
+    for (const auto& [box, text] : texts)
+        EXPECT_LT(box->fontMetrics().horizontalAdvance(text), box->contentsRect().width() - 8) << text.toStdString();
+}
+
 TEST_F(Vykhczcljs, ShaftAngleAndSpiralAngleChangeNothing) {
     inputs("13", "37", "3.5", "20");
     click(w->Command1);
