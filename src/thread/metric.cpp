@@ -21,10 +21,10 @@ constexpr std::array<ListItem, 28> kList{{
     {68, "68 (第二系列)"},
 }};
 
-// Tap drills are D - P except for the fine adjustments of M4.5 (3.5), M8 (6.8) and
-// M12 (10.2). The rows M22 to M30 once held their pitch diameter and M45 41.5:
-// each larger than the largest minor diameter the 6H nut thread allows, so the
-// hole would leave the thread too shallow; they hold D - P like their neighbours.
+// Tap drills are D - P except for the adjustments of M4.5 (3.5), M8 (6.8) and
+// M12 (10.2). No drill may exceed the largest minor diameter that the 6H nut
+// thread allows (for M22 19.294 + 0.45), or the hole leaves the thread too
+// shallow: M22 to M30 and M45 are drilled to D - P like their neighbours.
 constexpr std::array<CoarseRow, 28> kCoarse{{
     {3, "0.5", 0.5, "0.35", 2.5},
     {3.5, "(0.6)", 0.6, "0.35", 2.9},
