@@ -119,6 +119,17 @@ TEST_F(FormzxkTest, OpensWithItsDesign) {
     EXPECT_EQ(clippedCaptions(w->window()), QStringList());
 }
 
+TEST_F(FormzxkTest, TabOrderRunsFromTheButtonsThroughTheBoxes) {
+    const QStringList order = {"Command1", "Command2", "Text1",  "Text2",  "Text3",  "Text4",  "Text5",
+                               "Text6",    "Text7",    "Text8",  "Text9",  "Text10", "Text11", "Text12",
+                               "Text13",   "Text14",   "Option1", "Text15", "Option2", "Option3"};
+    QStringList chain;
+    QWidget* at = w->Command1;
+    for (int i = 0; i < 200 && chain.size() < order.size(); ++i, at = at->nextInFocusChain())
+        if (order.contains(at->objectName()) && !chain.contains(at->objectName())) chain << at->objectName();
+    EXPECT_EQ(chain, order);
+}
+
 TEST_F(FormzxkTest, SpanNumberOptionsColourTheSpanNumberBox) {
     click(w->Option3);
     EXPECT_TRUE(w->Option3->isChecked());
