@@ -230,6 +230,23 @@ TEST_F(FormzxkTest, ProposedPinFollowsTheModule) {
     EXPECT_EQ(dialogs.transcript, std::vector<Box>{pinPrompt(QStringLiteral("5.196"))});
 }
 
+TEST_F(FormzxkTest, SpanNumberIsTheCascadeCutToItsWholePart) {
+    // Spur gears with x = 0: the raw span number is 0.5 + z / 9.
+    const std::pair<const char*, const char*> cases[] = {
+        {"20", "2"},       // 2.7222 -> 2.722 -> 2.72 -> 2.7, cut to 2
+        {"22", "2"},       // 2.9444 -> 2.944 -> 2.94 -> 2.9
+        {"22.0041", "3"},  // 2.9449 -> 2.945 -> 2.95 -> 3.0
+        {"26.5", "3"},     // 3.4444: no half added
+    };
+    for (const auto& [z, k] : cases) {
+        SCOPED_TRACE(z);
+        inputs(z, "2", "20", "0", "3.1415926", "0", "0");
+        dialogs.answer(QStringLiteral("3.464"));
+        click(w->Command1);
+        EXPECT_EQ(w->Text14->text(), QString::fromUtf8(k));
+    }
+}
+
 // ---- Completeness check --------------------------------------------------------
 
 TEST_F(FormzxkTest, AnEmptyInputShowsTheWarningAndNothingChanges) {

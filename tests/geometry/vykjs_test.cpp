@@ -216,6 +216,24 @@ TEST_F(Vykjs, SecondCalculationOverwritesEveryResult) {
     EXPECT_EQ(w->Text18->text(), QStringLiteral("46.692"));
 }
 
+TEST_F(Vykjs, SpanNumberIsTheCascadeRoundedToTheNearestWhole) {
+    // Spur gears with x = 0: the raw span number is 0.5 + z / 9.
+    const std::pair<const char*, const char*> cases[] = {
+        {"17", "2"},       // 2.3889 -> 2.389 -> 2.39 -> 2.4
+        {"17.5464", "3"},  // 2.4496 -> 2.45 -> 2.5, which rounds up
+        {"20", "3"},       // 2.7222 -> 2.7
+        {"22.0041", "3"},  // 2.9449 -> 2.945 -> 2.95 -> 3.0
+        {"26", "3"},       // 3.3889 -> 3.4
+    };
+    for (const auto& [z, k] : cases) {
+        SCOPED_TRACE(z);
+        inputs(z, "2", "20", "0", "0");
+        dialogs.answer(QStringLiteral("3.464"));
+        click(w->Command1);
+        EXPECT_EQ(w->Text15->text(), QString::fromUtf8(k));
+    }
+}
+
 // ---- Span number typed by the user --------------------------------------------
 
 struct TypedSpan {
