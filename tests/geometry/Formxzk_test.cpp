@@ -84,16 +84,14 @@ protected:
             if (box->text() != QStringLiteral("marker ") + box->objectName()) changed << box->objectName();
         return changed;
     }
-    // Types the gear, accepts the proposed pin (or answers `pin`) and calculates.
-    void calculate(const Inputs& in, const char* pin = nullptr) {
+    // Types the gear, answers the pin prompt with `pin` and calculates.
+    void calculate(const Inputs& in, const char* pin = "3.464") {
         inputs(in);
-        if (pin) dialogs.answer(QString::fromUtf8(pin));
-        else acceptProposedPin = true;
+        dialogs.answer(QString::fromUtf8(pin));
         click(w->Command1);
     }
 
     Formxzk* w = nullptr;
-    bool acceptProposedPin = false;
 };
 
 }  // namespace
@@ -186,4 +184,201 @@ TEST_P(FormxzkWorked, BoxByBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormxzkWorked, ::testing::ValuesIn(kWorked),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The precision model where it shows ----------------------------------------
+
+struct PinDefaultCase {
+    const char* mn;
+    const char* proposed;
+    const char* shown;  // Text16 after accepting the proposal
+};
+
+const PinDefaultCase kPinDefaults[] = {
+    {"2", "3.464", "3.464"},
+    {"2.5", "4.33", "4.33"},
+    // 1.732 times the module held as a float.
+    {"3.1", "5.36919983482361", "5.3692"},
+    {"0.8", "1.38560002064705", "1.3856"},
+};
+
+TEST_F(FormxzkTest, PinIsProposedFromTheSingleModuleAndShownWithSevenDigits) {
+    for (const PinDefaultCase& c : kPinDefaults) {
+        SCOPED_TRACE(c.mn);
+        dialogs.clear();
+        Inputs in = kSpur20;
+        in.mn = c.mn;
+        calculate(in, c.proposed);
+        ASSERT_FALSE(dialogs.transcript.empty());
+        EXPECT_EQ(dialogs.transcript.front(), pinBox(QString::fromUtf8(c.proposed)));
+        EXPECT_EQ(w->Text16->text(), QString::fromUtf8(c.shown));
+    }
+}
+
+TEST_F(FormxzkTest, ZeroDeviationsShowZero) {
+    const Inputs gears[] = {
+        {"20", "2", "20", "0", "15.321", "3", "0", "0"},
+        {"21", "2", "20", "0", "15.35", "3", "0", "0"},
+        {"30", "3", "20", "15", "32.5", "4", "0", "0"},
+        {"30", "3", "20d", "15d", "32.5", "4", "0", "-0"},
+    };
+    for (const Inputs& in : gears) {
+        SCOPED_TRACE(in.z);
+        calculate(in, "5");
+        for (QLineEdit* box : {w->Text10, w->Text11, w->Text14, w->Text15})
+            EXPECT_EQ(box->text(), QStringLiteral("0")) << box->objectName().toStdString();
+    }
+}
+
+// Whole numbers are rounded half to even for the nominal sizes; the deviation
+// passes take the typed numbers as they are.
+TEST_F(FormxzkTest, WholeNumberReadingOfTeethAndSpan) {
+    struct Case {
+        Inputs typed;
+        Inputs whole;
+        bool deviationsDiffer;
+    };
+    const Case cases[] = {
+        {{"20.5", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, kSpur20, true},
+        {{"21.5", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"},
+         {"22", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, true},
+        {{"19.5", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, kSpur20, true},
+        {{"20", "2", "20", "0", "15.321", "2.5", "-0.05", "-0.1"},
+         {"20", "2", "20", "0", "15.321", "2", "-0.05", "-0.1"}, true},
+        {{" 2 0 ", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, kSpur20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.z) + " / " + c.typed.k);
+        calculate(c.whole);
+        const Texts whole = results();
+        calculate(c.typed);
+        const Texts typed = results();
+        for (const char* box : {"Text12", "Text9", "Text18", "Text16", "Text17", "Text13"})
+            EXPECT_EQ(typed.at(box), whole.at(box)) << box;
+        const bool differ = typed.at("Text10") != whole.at("Text10") || typed.at("Text14") != whole.at("Text14");
+        EXPECT_EQ(differ, c.deviationsDiffer);
+    }
+    // 20.5 teeth in the deviation passes against 20 in the nominal ones.
+    calculate({"20.5", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"});
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("-0.068"));
+    EXPECT_EQ(w->Text14->text(), QStringLiteral("-0.182"));
+}
+
+// ---- Order, completeness and the pin prompt --------------------------------------
+
+TEST_F(FormxzkTest, WritesItsBoxesInOrder) {
+    markResults();
+    QStringList order;
+    for (QLineEdit* box : resultBoxes())
+        QObject::connect(box, &QLineEdit::textChanged, [&order, box] { order << box->objectName(); });
+    calculate(kSpur20);
+    EXPECT_EQ(order, QStringList({"Text12", "Text9", "Text18", "Text16", "Text17", "Text10", "Text11",
+                                  "Text13", "Text14", "Text15"}));
+}
+
+TEST_F(FormxzkTest, AnEmptyInputWarnsAndChangesNothing) {
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        Inputs in = kSpur20;
+        const char** fields[] = {&in.z, &in.mn, &in.an, &in.beta, &in.wk, &in.k, &in.upper, &in.lower};
+        *fields[i] = "";
+        inputs(in);
+        markResults();
+        dialogs.clear();
+        click(w->Command1);
+        EXPECT_EQ(dialogs.transcript, incompleteWarning());
+        EXPECT_EQ(changedResults(), QStringList());
+    }
+}
+
+TEST_F(FormxzkTest, ABlankInputIsNotEmptyAndReadsZero) {
+    calculate({"20", "2", "20", "0", "15.321", "3", "-0.05", " "});
+    EXPECT_EQ(dialogs.transcript, std::vector<Box>({pinBox("3.464")}));
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("-0.053"));
+    EXPECT_EQ(w->Text11->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Text14->text(), QStringLiteral("-0.121"));
+    EXPECT_EQ(w->Text15->text(), QStringLiteral("0"));
+}
+
+TEST_F(FormxzkTest, PinAnswerIsReadStrictly) {
+    struct Case {
+        std::optional<QString> answer;
+        std::vector<Box> after;  // boxes after the prompt
+    };
+    const Case cases[] = {
+        {std::nullopt, {}},  // Cancel ends quietly
+        {QStringLiteral("abc"), incompleteWarning()},
+        {QStringLiteral(""), incompleteWarning()},
+        {QStringLiteral("3.464mm"), incompleteWarning()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.value_or("<cancel>").toStdString());
+        inputs(kSpur20);
+        markResults();
+        dialogs.clear();
+        dialogs.answer(c.answer);
+        click(w->Command1);
+        EXPECT_EQ(dialogs.transcript, plus({pinBox("3.464")}, c.after));
+        EXPECT_EQ(changedResults(), QStringList({"Text9", "Text12", "Text18"}));
+    }
+    // Blanks around a number are allowed.
+    calculate(kSpur20, " 3.464 ");
+    EXPECT_EQ(w->Text13->text(), QStringLiteral("44.808"));
+}
+
+// ---- Values that cannot be computed ----------------------------------------------
+
+struct FaultCase {
+    const char* name;
+    Inputs in;
+    const char* pin;      // nullptr: the prompt is not reached
+    QStringList written;  // result boxes written before the fault report
+};
+
+const QStringList kBeforePrompt = {"Text9", "Text12", "Text18"};
+const QStringList kWithPin = {"Text9", "Text12", "Text16", "Text18"};
+
+const FaultCase kFaults[] = {
+    {"teeth0", {"0", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, "3.464", kWithPin},
+    {"module0", {"20", "0", "20", "0", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"pressureAngle0", {"20", "2", "0", "0", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"helix90", {"20", "2", "20", "90", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"helixMinus90", {"20", "2", "20", "-90", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"helix90AngleText", {"20", "2", "20", "90d", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"helix270", {"20", "2", "20", "270", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"teethBeyond16Bits", {"32768", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"teethBelow16Bits", {"-40000", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"spanBeyond16Bits", {"20", "2", "20", "0", "15.321", "40000", "-0.05", "-0.1"}, nullptr, {}},
+    {"doubleTeethBeyond16Bits", {"16384", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"}, "3.464", kWithPin},
+    {"moduleBeyondNumbers", {"20", "1e400", "20", "0", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"moduleBeyondFloats", {"20", "1e39", "20", "0", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
+    {"lowerDeviationBeyondNumbers", {"20", "2", "20", "0", "15.321", "3", "-0.05", "1e400"}, "3.464",
+     {"Text9", "Text10", "Text12", "Text16", "Text17", "Text18"}},
+    {"pin0", kSpur20, "0", kWithPin},
+    {"pinNegative", kSpur20, "-3", kWithPin},
+    {"pinBeyondFloats", kSpur20, "1e39", kBeforePrompt},
+    {"pinFarTooLarge", kSpur20, "1000", kWithPin},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
+
+class FormxzkFault : public FormxzkTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FormxzkFault, ReportsAndKeepsTheBoxesWritten) {
+    const FaultCase& c = GetParam();
+    inputs(c.in);
+    markResults();
+    if (c.pin) dialogs.answer(QString::fromUtf8(c.pin));
+    click(w->Command1);
+    EXPECT_EQ(dialogs.transcript, c.pin ? plus({pinBox("3.464")}, faultReport()) : faultReport());
+    EXPECT_EQ(dialogs.unansweredInputs, 0);
+    EXPECT_EQ(changedResults(), c.written);
+    for (QLineEdit* box : resultBoxes()) {
+        EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormxzkFault, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });

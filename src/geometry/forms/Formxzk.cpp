@@ -166,6 +166,7 @@ void Formxzk::calculate() {
     in.k = kernel::valueOrFault(kernel::wholeNumber16(Text6->text()));
     in.alphaNDegrees = heldSingle(kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text())));
     in.betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
+    if (xzk::isRightAngleHelix(in.betaDegrees)) throw kernel::CalculationFault{};
 
     const xzk::NominalSizes s = xzk::nominalSizes(in);
     Text12->setText(decimals(s.x, 4));
@@ -177,6 +178,7 @@ void Formxzk::calculate() {
     if (!answer) endCalculation();  // cancelled, or no number (already warned)
     const float dp = heldSingle(*answer);
     Text16->setText(kernel::numTextSingle(dp));
+    if (!(dp > 0.0f)) throw kernel::CalculationFault{};  // no pin to measure with
 
     // The nominal pin angle comes first: the contact circle needs it.
     const double target = kernel::finiteOrFault(kernel::valueOrFault(xzk::pinCentreTarget(in, s, dp)));
