@@ -10,6 +10,7 @@
 using namespace platform;
 using namespace testing_support;
 
+namespace formxzk_test {
 namespace {
 
 const QString kPinPrompt = QStringLiteral("请输入量棒直径：");
@@ -382,3 +383,5 @@ TEST_P(FormxzkFault, ReportsAndKeepsTheBoxesWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormxzkFault, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace formxzk_test
