@@ -44,7 +44,8 @@ double proposedPinDiameter(float mn) { return static_cast<double>(mn) * 1.732; }
 std::optional<double> pinCentreTarget(const HeldInputs& in, const NominalSizes& s, float dp) {
     const int twoZ = 2 * in.z;
     if (twoZ < -32768 || twoZ > 32767) return std::nullopt;
-    // Part 0.5's involute without its pi term, then the pi / (2z) term as a float.
+    // The shared pin-centre involute without its pi term, then the pi / (2z) term
+    // as a float.
     const double withoutPi =
         gearpair::pinCentreInvolute(in.z, in.mn, s.alphaN, s.invAlphaT, s.x, dp, 0.0);
     return withoutPi - static_cast<double>(toSingle(kSinglePi / twoZ));
@@ -72,7 +73,7 @@ float referenceDiameter(qint16 z, float mn, float beta) {
 }
 
 float overPinsDimension(float d, double alphaT, double alphaM, float dp, qint16 z) {
-    // Part 0.5's dimension over pins with the pin-centre radius stored as a float
+    // The shared dimension over pins, with the pin-centre radius stored as a float
     // between its two terms.
     const float rM = toSingle(static_cast<double>(d) * 0.5 * std::cos(alphaT) / std::cos(alphaM));
     return toSingle(2.0 * rM * gearpair::oddToothFactor(z, kSinglePi) + static_cast<double>(dp));
