@@ -197,6 +197,19 @@ void FormWindow::changeEvent(QEvent* event) {
 
 namespace {
 
+// An option button that a click only ever sets. Qt lets a click clear an option
+// that stands alone in its frame; the designs use such an option as a one-way
+// switch that stays set until the window is unloaded.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override {
+        if (!isChecked()) QRadioButton::nextCheckState();
+    }
+};
+
 Qt::Alignment toQt(Align align) {
     switch (align) {
     case Align::Right: return Qt::AlignRight | Qt::AlignTop;
@@ -272,7 +285,7 @@ QWidget* makeControl(const ControlSpec& c, QWidget* parent) {
         return button;
     }
     case ControlKind::Option: {
-        auto* option = new QRadioButton(c.caption, parent);
+        auto* option = new OptionButton(c.caption, parent);
         option->setChecked(c.checked);
         // Buttons fill their background from the button role; options show the window's.
         option->setBackgroundRole(QPalette::Window);
