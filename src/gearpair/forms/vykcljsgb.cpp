@@ -2,6 +2,7 @@
 
 #include "gearpair/backlash.h"
 #include "gearpair/forms/measurement_prompts.h"
+#include "gearpair/forms/pair_steps.h"
 #include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
@@ -84,15 +85,6 @@ constexpr int kLine1Top = 4800;
 constexpr int kMeasurementTop = 4875;
 constexpr int kLine2Top = 7920;
 constexpr int kAccuracyTop = 7995;
-
-void setBackColour(QLineEdit* box, std::uint32_t colour) {
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Base, vbColor(colour));
-    box->setPalette(pal);
-}
-
-// Every length and ratio is shown rounded to 3 decimals.
-QString r3(double v) { return kernel::numText(finiteOrFault(kernel::roundDecimals(finiteOrFault(v), 3))); }
 
 }  // namespace
 
@@ -255,28 +247,69 @@ void vykcljsgb::Command2_Click() { Unload(); }
 
 void vykcljsgb::Option4_Click() {
     Option5->setChecked(false);
-    setBackColour(Text46, gearpair::kComputedSpanColour);
-    setBackColour(Text47, gearpair::kComputedSpanColour);
+    gearpair::paintSpanBoxes(pairBoxes(), gearpair::kComputedSpanColour);
 }
 
 void vykcljsgb::Option5_Click() {
     Option4->setChecked(false);
-    setBackColour(Text46, gearpair::kTypedSpanColour);
-    setBackColour(Text47, gearpair::kTypedSpanColour);
+    gearpair::paintSpanBoxes(pairBoxes(), gearpair::kTypedSpanColour);
 }
 
 void vykcljsgb::Command1_Click() {
     runCalculation([this] { calculate(); });
 }
 
-void vykcljsgb::calculate() {
-    // The span number boxes return to the window colour at every calculation.
-    setBackColour(Text46, gearpair::kComputedSpanColour);
-    setBackColour(Text47, gearpair::kComputedSpanColour);
+gearpair::PairBoxes vykcljsgb::pairBoxes() const {
+    gearpair::PairBoxes b;
+    b.d1 = Text10;
+    b.d2 = Text11;
+    b.db1 = Text24;
+    b.db2 = Text25;
+    b.betaB = Text26;
+    b.x1 = Text12;
+    b.x2 = Text13;
+    b.ha1 = Text14;
+    b.ha2 = Text15;
+    b.hf1 = Text16;
+    b.hf2 = Text17;
+    b.h = Text18;
+    b.da1 = Text20;
+    b.da2 = Text21;
+    b.df1 = Text22;
+    b.df2 = Text23;
+    b.epsAlpha = Text32;
+    b.epsBeta = Text34;
+    b.epsGamma = Text36;
+    b.eta1 = Text38;
+    b.eta2 = Text39;
+    b.k1 = Text46;
+    b.k2 = Text47;
+    b.wk1 = Text48;
+    b.wk2 = Text49;
+    b.sn1 = Text40;
+    b.sn2 = Text41;
+    b.dp = Text54;
+    b.m1 = Text56;
+    b.m2 = Text57;
+    b.dNf1 = Text28;
+    b.dNf2 = Text29;
+    b.roll1 = Text30;
+    b.roll2 = Text31;
+    return b;
+}
 
-    const double mn = kernel::readNumber(Text3->text());
-    const double a = kernel::readNumber(Text8->text());
-    const double alphaN = finiteOrFault(kernel::angleInputDegrees(Text4->text()) * kernel::kShortPi / 180.0);
+// The pair in one pass, each box written as soon as its value is known. A
+// value that cannot be computed stops the calculation; the boxes already
+// written keep their texts.
+void vykcljsgb::calculate() {
+    const gearpair::PairBoxes boxes = pairBoxes();
+    // The span number boxes return to the window colour at every calculation,
+    // whichever span number option is set.
+    gearpair::paintSpanBoxes(boxes, gearpair::kComputedSpanColour);
+
+    const gearpair::PairData p = gearpair::readPairData({Text1->text(), Text2->text(), Text3->text(),
+                                                          Text4->text(), Text5->text(), Combo4->currentText(),
+                                                          Combo5->currentText(), Text8->text(), Text6->text()});
     // The grade is the last two characters of the list text, compared as a number.
     const std::optional<double> grade = kernel::strictNumber(Combo1->currentText().right(2));
     if (!grade) {
@@ -285,23 +318,65 @@ void vykcljsgb::calculate() {
     }
     const double br = gearpair::radialFeedTolerance(*grade);
 
-    double d1 = 0.0;
-    double d2 = 0.0;
-    if (Option1->isChecked()) {
-        const double jbnmin = finiteOrFault(gearpair::minimumBacklash(a, mn));
-        Text7->setText(r3(jbnmin));
-        (void)br;
-        (void)alphaN;
+    if (!Option1->isChecked()) {
+        // No external pair chosen: only the designation and the accuracy
+        // boxes, looked up with no reference diameters.
+        writeAccuracy(0.0, 0.0, p.mn, *grade);
+        return;
     }
 
-    // Grade designation and the accuracy boxes of both gears.
-    Text9->setText(gearpair::pairGradeDesignation(*grade));
-    Text27->setText(gearpair::cumulativePitchText(d1, mn, *grade));
-    Text33->setText(gearpair::cumulativePitchText(d2, mn, *grade));
-    Text35->setText(gearpair::singlePitchText(d1, mn, *grade));
-    Text37->setText(gearpair::singlePitchText(d2, mn, *grade));
-    Text55->setText(gearpair::totalProfileText(d1, mn, *grade));
-    Text62->setText(gearpair::totalProfileText(d2, mn, *grade));
-    Text19->setText(gearpair::radialRunoutText(d1, mn, *grade));
-    Text65->setText(gearpair::radialRunoutText(d2, mn, *grade));
+    const double jbnmin = gearpair::minimumBacklash(p.a, p.mn);
+    gearpair::writeRounded(Text7, jbnmin);
+
+    const gearpair::ExternalPair pair = gearpair::runExternalGeometry(p, boxes);
+    const gearpair::PairMeasurement m = gearpair::runExternalMeasurement(p, pair, boxes, Option5->isChecked());
+    const double d1 = pair.basics.d1;
+    const double d2 = pair.basics.d2;
+
+    // Tooth thickness and base tangent length deviations from the backlash and
+    // the radial runout of each gear.
+    const double fr1 = gearpair::radialRunoutMm(d1, p.mn, *grade);
+    const double fr2 = gearpair::radialRunoutMm(d2, p.mn, *grade);
+    const double esns = gearpair::upperThicknessDeviation(jbnmin, p.alphaN, GearKind::External);
+    gearpair::writeRounded(Text42, esns);
+    gearpair::writeRounded(Text43, esns);
+    const gearpair::ThicknessDeviations t1 =
+        gearpair::thicknessDeviations(esns, p.alphaN, fr1, br, GearKind::External);
+    gearpair::writeRounded(Text44, t1.esni);
+    const gearpair::ThicknessDeviations t2 =
+        gearpair::thicknessDeviations(esns, p.alphaN, fr2, br, GearKind::External);
+    gearpair::writeRounded(Text45, t2.esni);
+    gearpair::writeRounded(Text50, t1.ebns);
+    gearpair::writeRounded(Text52, t1.ebni);
+    gearpair::writeRounded(Text51, t2.ebns);
+    gearpair::writeRounded(Text53, t2.ebni);
+
+    // Over-pins deviations: the pin-centre angle again, in double precision.
+    const double alphaT = pair.basics.alphaT;
+    const double alphaM1 = kernel::valueOrFault(kernel::invamt(finiteOrFault(m.invM1), nullptr, 100));
+    gearpair::writeRounded(Text58, gearpair::overPinsDeviation(t1.esns, alphaT, p.beta, alphaM1, p.z1,
+                                                               GearKind::External));
+    gearpair::writeRounded(Text60, gearpair::overPinsDeviation(t1.esni, alphaT, p.beta, alphaM1, p.z1,
+                                                               GearKind::External));
+    const double alphaM2 = kernel::valueOrFault(kernel::invamt(finiteOrFault(m.invM2), nullptr, 100));
+    gearpair::writeRounded(Text59, gearpair::overPinsDeviation(t2.esns, alphaT, p.beta, alphaM2, p.z2,
+                                                               GearKind::External));
+    gearpair::writeRounded(Text61, gearpair::overPinsDeviation(t2.esni, alphaT, p.beta, alphaM2, p.z2,
+                                                               GearKind::External));
+
+    gearpair::runActiveProfile(gearpair::externalActiveProfileData(p, pair), boxes);
+    writeAccuracy(d1, d2, p.mn, *grade);
+}
+
+// Grade designation, then Fp, ±fpt, Fα and Fr of gear 1 and gear 2.
+void vykcljsgb::writeAccuracy(double d1, double d2, double mn, double grade) {
+    Text9->setText(gearpair::pairGradeDesignation(grade));
+    Text27->setText(gearpair::cumulativePitchText(d1, mn, grade));
+    Text33->setText(gearpair::cumulativePitchText(d2, mn, grade));
+    Text35->setText(gearpair::singlePitchText(d1, mn, grade));
+    Text37->setText(gearpair::singlePitchText(d2, mn, grade));
+    Text55->setText(gearpair::totalProfileText(d1, mn, grade));
+    Text62->setText(gearpair::totalProfileText(d2, mn, grade));
+    Text19->setText(gearpair::radialRunoutText(d1, mn, grade));
+    Text65->setText(gearpair::radialRunoutText(d2, mn, grade));
 }

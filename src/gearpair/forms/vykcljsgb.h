@@ -3,6 +3,7 @@
 // thickness deviations derived from the minimum backlash and the radial runout.
 #pragma once
 
+#include "gearpair/forms/pair_steps.h"
 #include "platform/form.h"
 
 #include <QComboBox>
@@ -64,5 +65,8 @@ protected:
     void bindControls() override;
 
 private:
+    // The boxes of this window by the quantity that the shared pair steps write.
+    gearpair::PairBoxes pairBoxes() const;
     void calculate();
+    void writeAccuracy(double d1, double d2, double mn, double grade);
 };
