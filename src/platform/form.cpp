@@ -272,7 +272,8 @@ QWidget* makeControl(const ControlSpec& c, QWidget* parent) {
         return button;
     }
     case ControlKind::Option: {
-        auto* option = new QRadioButton(c.caption, parent);
+        // A multi-line option wraps its caption, as designs with long option captions need.
+        QRadioButton* option = c.multiLine ? new WrappingOption(c.caption, parent) : new QRadioButton(c.caption, parent);
         option->setChecked(c.checked);
         // Buttons fill their background from the button role; options show the window's.
         option->setBackgroundRole(QPalette::Window);

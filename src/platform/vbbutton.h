@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace platform {
 
@@ -14,6 +15,20 @@ public:
     QRect captionRect() const;
     static constexpr int kMargin = 3;
     static constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// An option button whose caption wraps onto further lines beside its indicator,
+// for the designs whose option captions are longer than the option is wide.
+class WrappingOption : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit WrappingOption(const QString& text, QWidget* parent = nullptr);
+    // The rectangle right of the indicator in which the caption is laid out.
+    QRect captionRect() const;
+    static constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
