@@ -367,6 +367,36 @@ TEST_F(VykcljsInternal, ProposedShiftFailsTheThirdCheck) {
                                       "Text26", "Text61", "Text62"}));
 }
 
+TEST_F(VykcljsInternal, EachDesignCheckStopsWithItsMessage) {
+    struct Case {
+        QString z1, z2, z0, ha0, a, x1;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"10", "30", "10", "1", "22", "-0.5", "计算校验内齿轮加工时产生范成顶切,故此设计输入参数不合理"},
+        {"10", "30", "20", "1", "24", "1.5", "计算校验内齿轮加工时产生齿根干涉,故此设计输入参数不合理"},
+        {"10", "30", "10", "1", "20", "1.5", "计算校验小齿轮加工时产生齿根干涉,故此设计输入参数不合理"},
+        {"25", "60", "40", "1", "33", "0.5", "计算校验产生重叠干涉,故此设计输入参数不合理"},
+        {"10", "45", "20", "1", "33", "1.5", "计算校验小齿轮齿顶厚度太薄,故此设计输入参数不合理"},
+    };
+    click(w->Option2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        markResults();
+        dialogs.clear();
+        inputs({c.z1, c.z2, "2", "20", "0", c.a, "20", "7", "F", "L"});
+        type(w->Text6, c.z0);
+        type(w->Text60, c.ha0);
+        dialogs.answer(c.x1);
+        click(w->Command1);
+        EXPECT_EQ(dialogs.messages().back(),
+                  message(QString::fromUtf8(c.message), QStringLiteral("警告"), Icon::Critical));
+        EXPECT_NE(w->Text26->text(), "m26");
+        for (int n : {33, 29, 31, 35, 37, 41, 42, 52, 63}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+        EXPECT_EQ(dialogs.unansweredInputs, 0);
+    }
+}
+
 TEST_F(VykcljsInternal, StaleSlidingAndNotices) {
     inputs(kSpur);
     dialogs.answer("0");
