@@ -130,3 +130,21 @@ double overPinsDimension(double d, double alphaT, double alphaM, double dp, doub
 }
 
 }  // namespace gearpair
+
+namespace gearpair {
+
+double shiftFromInternalToothThickness(double sn, double mn, double alphaN, double pi) {
+    return (pi / 2.0 - sn / mn) / (2.0 * std::tan(alphaN));
+}
+
+double betweenPinsCentreInvolute(double z, double mn, double alphaN, double invAlphaT, double x, double dp,
+                                 double pi) {
+    return invAlphaT + pi / (2.0 * z) + 2.0 * x * std::tan(alphaN) / z - dp / (z * mn * std::cos(alphaN));
+}
+
+double betweenPinsDimension(double d, double alphaT, double alphaM, double dp, double z, double pi) {
+    if (isOddTeeth(z)) return d * std::cos(alphaT) * std::cos(pi / (2.0 * z)) / std::cos(alphaM) - dp;
+    return d * std::cos(alphaT) / std::cos(alphaM) - dp;
+}
+
+}  // namespace gearpair

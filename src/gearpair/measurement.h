@@ -103,3 +103,26 @@ double overPinsDimension(double d, double alphaT, double alphaM, double dp, doub
                          double pi = kShortPi);
 
 }  // namespace gearpair
+
+namespace gearpair {
+
+// ---- Internal gears -----------------------------------------------------------
+// x counts so that the internal gear's normal tooth thickness is
+// sn = (pi / 2 - 2 x tan(an)) mn.
+
+// Profile shift coefficient of an internal gear that gives the tooth thickness sn:
+// x = (pi / 2 - sn / mn) / (2 tan(an)).
+double shiftFromInternalToothThickness(double sn, double mn, double alphaN, double pi = kShortPi);
+
+// Involute of the pressure angle at the pin centre, pins of diameter dp in the
+// spaces of an internal gear:
+// inv(aM) = inv(at) + pi / (2z) + 2x tan(an) / z - dp / (z mn cos(an)).
+double betweenPinsCentreInvolute(double z, double mn, double alphaN, double invAlphaT, double x, double dp,
+                                 double pi = kShortPi);
+
+// Dimension between pins of an internal gear from its reference diameter d:
+// M = d cos(at) f / cos(aM) - dp, f the odd-tooth factor.
+double betweenPinsDimension(double d, double alphaT, double alphaM, double dp, double z,
+                            double pi = kShortPi);
+
+}  // namespace gearpair

@@ -47,6 +47,10 @@ QStringList clippedCaptions(const QWidget* root) {
             // Each word must fit on a line of its own, and the wrapped lines in the height.
             const QSize need = needed(fm, button->text(), room.width(), true);
             if (!fits(need, room.size())) report(w, button->text());
+        } else if (auto* wrapping = qobject_cast<const WrappingOption*>(w)) {
+            if (wrapping->text().isEmpty()) continue;
+            const QRect room = wrapping->captionRect();
+            if (!fits(needed(fm, wrapping->text(), room.width(), true), room.size())) report(w, wrapping->text());
         } else if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
             auto* b = static_cast<const QAbstractButton*>(w);
             if (b->text().isEmpty()) continue;

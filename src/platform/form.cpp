@@ -272,7 +272,8 @@ QWidget* makeControl(const ControlSpec& c, QWidget* parent) {
         return button;
     }
     case ControlKind::Option: {
-        auto* option = new OptionButton(c.caption, parent);
+        // A multi-line option wraps its caption, as designs with long option captions need.
+        OptionButton* option = c.multiLine ? new WrappingOption(c.caption, parent) : new OptionButton(c.caption, parent);
         option->setChecked(c.checked);
         // Buttons fill their background from the button role; options show the window's.
         option->setBackgroundRole(QPalette::Window);

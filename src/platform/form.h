@@ -61,7 +61,7 @@ struct ControlSpec {
     bool visible = true;
     bool enabled = true;
     bool checked = false;            // option and check box value
-    bool multiLine = false;          // text box
+    bool multiLine = false;          // text box; option: the caption wraps
     bool vScroll = false;            // text box: vertical scroll bar
     bool readOnly = false;           // text box
     bool autoSize = false;           // label: sizes itself to its caption

@@ -1,5 +1,6 @@
 #include "platform/vbbutton.h"
 
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -28,6 +29,24 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     QRect r = captionRect();
     if (isDown()) r.translate(1, 1);
     painter.drawText(r, kTextFlags, text());
+}
+
+WrappingOption::WrappingOption(const QString& text, QWidget* parent) : OptionButton(text, parent) {}
+
+QRect WrappingOption::captionRect() const {
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    return rect().adjusted(indicator + spacing, 0, 0, 0);
+}
+
+void WrappingOption::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_RadioButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(captionRect(), kTextFlags, text());
 }
 
 }  // namespace platform

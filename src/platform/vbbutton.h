@@ -32,4 +32,18 @@ protected:
     void nextCheckState() override;
 };
 
+// An option button whose caption wraps onto further lines beside its indicator,
+// for the designs whose option captions are longer than the option is wide.
+class WrappingOption : public OptionButton {
+    Q_OBJECT
+public:
+    explicit WrappingOption(const QString& text, QWidget* parent = nullptr);
+    // The rectangle right of the indicator in which the caption is laid out.
+    QRect captionRect() const;
+    static constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 }  // namespace platform

@@ -129,3 +129,18 @@ TEST(PinAngleSolver, GivesNoValueWhereItCannotSettle) {
     ASSERT_TRUE(high.has_value());
     EXPECT_NEAR(*high, 1.2, 1e-6);
 }
+
+TEST(GearMeasurement, InternalGearBetweenPins) {
+    const double an = 20 * kShortPi / 180.0;
+    const double inv = involute(an);
+    // The internal gear of 60 teeth, x 0.761, pin 3.36: 118.399 between pins.
+    const double invM = betweenPinsCentreInvolute(60, 2, an, inv, 0.761, 3.36);
+    const auto aM = solvePinAngle(invM, startAngle(60), Precision::Single);
+    ASSERT_TRUE(aM.has_value());
+    EXPECT_EQ(roundDecimals(betweenPinsDimension(120, an, *aM, 3.36, 60), 3), 118.399);
+    // An odd internal gear takes the factor cos(pi / 2z) on the pin-centre term.
+    EXPECT_DOUBLE_EQ(betweenPinsDimension(122, an, 0.4, 3, 61) + 3,
+                     (betweenPinsDimension(122, an, 0.4, 3, 62) + 3) * std::cos(kShortPi / 122));
+    const double sn = (kShortPi / 2 - 2 * 0.3 * std::tan(an)) * 2;
+    EXPECT_NEAR(shiftFromInternalToothThickness(sn, 2, an), 0.3, 1e-12);
+}

@@ -1,0 +1,442 @@
+// The gear pair window to GB 10095-88: design and start state, worked external
+// and internal pairs box by box, the order of writes and stops, the prompts, and
+// the faults that stop a calculation.
+#include "gearpair/forms/vykcljs.h"
+
+#include "form_test.h"
+#include "platform/vbunits.h"
+
+#include <map>
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+const QString kShiftPrompt = QStringLiteral("请输入齿轮1的变位系数：");
+const QString kShiftTitle = QStringLiteral("变位系数");
+const QString kPinPrompt = QStringLiteral("请输入量棒直径：");
+const QString kPinTitle = QStringLiteral("选用量棒");
+
+std::vector<Box> faultReport() {
+    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
+}
+
+struct Pair {
+    QString z1, z2, mn, an, beta, a, b, grade, upper, lower;
+};
+
+class Vykcljs : public FormTest {
+protected:
+    Vykcljs() {
+        show<vykcljs>();
+        w = &instance<vykcljs>();
+    }
+
+    void inputs(const Pair& p) {
+        type(w->Text1, p.z1);
+        type(w->Text2, p.z2);
+        type(w->Text3, p.mn);
+        type(w->Text4, p.an);
+        type(w->Text5, p.beta);
+        type(w->Text8, p.a);
+        type(w->Text39, p.b);
+        type(w->Combo1, p.grade);
+        type(w->Combo2, p.upper);
+        type(w->Combo3, p.lower);
+    }
+    QLineEdit* box(int n) const { return qobject_cast<QLineEdit*>(w->control(QStringLiteral("Text%1").arg(n))); }
+    // Every result box gets a marker so that unwritten boxes show.
+    void markResults() {
+        for (int n = 7; n <= 66; ++n)
+            if (n != 8 && n != 39 && n != 60) box(n)->setText(QStringLiteral("m%1").arg(n));
+    }
+    QStringList changed() const {
+        QStringList out;
+        for (int n = 7; n <= 66; ++n)
+            if (n != 8 && n != 39 && n != 60 && box(n)->text() != QStringLiteral("m%1").arg(n))
+                out << QStringLiteral("Text%1").arg(n);
+        return out;
+    }
+    void expectBoxes(const std::map<int, QString>& expected) {
+        for (const auto& [n, text] : expected) EXPECT_EQ(box(n)->text(), text) << "Text" << n;
+    }
+
+    vykcljs* w = nullptr;
+};
+
+const Pair kSpur{"20", "40", "2", "20", "", "60", "20", "7", "F", "L"};
+
+// ---- Design and option buttons ----------------------------------------------------
+
+TEST_F(Vykcljs, StartState) {
+    EXPECT_EQ(w->window()->windowTitle(), QStringLiteral("齿轮副计算（GB10095-88）"));
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_TRUE(w->Option4->isChecked());
+    EXPECT_FALSE(w->Option3->isChecked());
+    EXPECT_TRUE(w->Option3->isVisible());
+    EXPECT_EQ(w->Option3->text(), QStringLiteral("考虑径跳公差Fr求公法线和跨棒距"));
+    EXPECT_EQ(w->Combo4->currentText(), "1");
+    EXPECT_EQ(w->Combo5->currentText(), "0.25");
+    EXPECT_EQ(w->Combo6->currentText(), "0");
+    EXPECT_EQ(w->Combo1->currentText(), "");
+    EXPECT_EQ(w->Label18->text(), QStringLiteral("齿轮1"));
+    for (QLabel* l : {w->Label44.data(), w->Label45.data(), w->Label46.data()}) {
+        EXPECT_TRUE(l->isVisible());
+        EXPECT_TRUE(l->text().isEmpty());
+    }
+    for (QWidget* c : std::initializer_list<QWidget*>{w->Text6, w->Combo6, w->Text60}) EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(w->Combo2->count(), 14);
+    EXPECT_EQ(w->Option1->palette().color(QPalette::Window), vbColor(0x00FFFFC0));
+    EXPECT_EQ(w->Option3->palette().color(QPalette::Window), vbColor(0x00C0C0FF));
+}
+
+TEST_F(Vykcljs, KindOfPairSwitchesTheCutterRowsAndTheHelixAngle) {
+    click(w->Option3);
+    click(w->Option2);
+    EXPECT_EQ(w->Label44->text(), QStringLiteral("内齿轮插齿刀齿数："));
+    EXPECT_EQ(w->Label45->text(), QStringLiteral("内齿轮插齿刀的变位系数："));
+    EXPECT_EQ(w->Label46->text(), QStringLiteral("内齿轮插齿刀的齿顶高系数："));
+    EXPECT_EQ(w->Label18->text(), QStringLiteral("齿轮1(外)"));
+    EXPECT_EQ(w->Label19->text(), QStringLiteral("齿轮2(内)"));
+    EXPECT_EQ(w->Text5->text(), "0");
+    EXPECT_TRUE(w->Text6->isVisible());
+    EXPECT_FALSE(w->Option3->isVisible());
+    EXPECT_TRUE(w->Option3->isChecked());  // hidden, still set
+    click(w->Option1);
+    EXPECT_EQ(w->Text5->text(), "");
+    EXPECT_FALSE(w->Text6->isVisible());
+    EXPECT_FALSE(w->Label44->isVisible());
+    EXPECT_TRUE(w->Option3->isVisible());
+    EXPECT_EQ(w->Label19->text(), QStringLiteral("齿轮2"));
+}
+
+TEST_F(Vykcljs, SpanOptionsColourTheSpanBoxesUntilTheNextCalculation) {
+    click(w->Option5);
+    EXPECT_FALSE(w->Option4->isChecked());
+    EXPECT_EQ(w->Text29->palette().color(QPalette::Base), vbColor(0x000080FF));
+    EXPECT_EQ(w->Text30->palette().color(QPalette::Base), vbColor(0x000080FF));
+    inputs(kSpur);
+    type(w->Text29, "3");
+    type(w->Text30, "5");
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    EXPECT_EQ(w->Text29->palette().color(QPalette::Base), vbColor(0x80000005));
+    EXPECT_TRUE(w->Option5->isChecked());
+    EXPECT_EQ(w->Text31->text(), "15.321");
+}
+
+// ---- Worked external pairs ------------------------------------------------------------
+
+TEST_F(Vykcljs, SpurPairEveryBox) {
+    inputs(kSpur);
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    EXPECT_EQ(dialogs.transcript, (std::vector<Box>{input(kShiftPrompt, kShiftTitle, "0", 4000),
+                                                    input(kPinPrompt, kPinTitle, "3.464", 4000)}));
+    expectBoxes({{10, "40"},      {11, "80"},     {24, "37.588"}, {25, "75.175"}, {61, "0"},
+                 {12, "0"},       {13, "0"},      {14, "2"},      {15, "2"},      {16, "2.5"},
+                 {17, "2.5"},     {18, "4.5"},    {20, "44"},     {21, "84"},     {22, "35"},
+                 {23, "75"},      {7, "1.635"},   {62, "0"},      {26, "1.635"},  {27, "4.258"},
+                 {28, "1.518"},   {29, "3"},      {30, "5"},      {31, "15.321"}, {32, "27.69"},
+                 {33, "3.142"},   {34, "3.142"},  {35, "3.464"},  {37, "44.807"}, {38, "84.872"},
+                 // Tolerances, grade 7, both gears in d 0-125, mn 1-3.5; b 20.
+                 {42, "0.013"},   {44, "0.036"},  {46, "0.028"},  {48, "0.011"},  {50, "0.011"},
+                 {43, "0.013"},   {45, "0.036"},  {47, "0.028"},  {49, "0.011"},  {51, "0.011"},
+                 {9, "-0.056"},   {19, "-0.224"}, {36, "-0.056"}, {40, "-0.224"},
+                 {41, " 7FL  GB10095-88"},
+                 // Measurement deviations through the equivalent profile shift.
+                 {52, "-0.053"},  {54, "-0.21"},  {56, "-0.127"}, {58, "-0.521"},
+                 // Start of active profile.
+                 {63, " 37.756"}, {64, " 77.34"}, {65, " 5.432"}, {66, " 13.848"}});
+}
+
+TEST_F(Vykcljs, HelicalPairWithAngleTexts) {
+    struct Case {
+        QString an, beta, betaB;
+    };
+    const Case cases[] = {{"20", "15", "14.076"}, {"20d", "15", " 14d 4' 33''"}, {"20", "15d", "14.076"}};
+    for (const Case& c : cases) {
+        inputs({"20", "40", "2", c.an, c.beta, "63", "20", "7", "F", "L"});
+        dialogs.answer("0");
+        dialogs.answer("3.464");
+        click(w->Command1);
+        EXPECT_EQ(w->Text61->text(), c.betaB);
+        expectBoxes({{12, "0"}, {13, "0.4629"}, {15, "2.883"}, {7, "1.465"}, {62, "0.824"}, {26, "2.289"},
+                     {27, "2.778"}, {28, "0.875"}, {29, "3"}, {30, "6"}, {31, "15.379"}, {32, "34.344"},
+                     {34, "3.816"}, {37, "46.23"}, {38, "89.29"}, {63, " 39.165"}, {64, " 81.459"},
+                     {65, " 8.398"}, {66, " 18.54"}});
+        EXPECT_EQ(dialogs.transcript.front(), input(kShiftPrompt, kShiftTitle, "0.4629", 4000));
+        dialogs.clear();
+    }
+}
+
+TEST_F(Vykcljs, OddPinionAndAnsweredShift) {
+    inputs({"21", "40", "2", "20", "", "61", "20", "7", "D", "D"});
+    dialogs.answer("0.2");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    expectBoxes({{12, "0.2"}, {29, "3"}, {30, "5"}, {31, "15.623"}, {32, "27.416"}, {33, "3.433"},
+                 {34, "2.85"}, {37, "47.329"}, {38, "84.14"},
+                 // Code D: no deviation, so every measurement deviation is 0.
+                 {9, "0"}, {19, "0"}, {52, "0"}, {54, "0"}, {56, "0"}, {58, "0"}, {53, "0"}, {59, "0"}});
+    EXPECT_EQ(w->Text13->text(), "-0.2");
+}
+
+TEST_F(Vykcljs, RunoutAllowanceRoute) {
+    click(w->Option3);
+    // Unknown codes leave the thickness deviation boxes as typed; grade 8 gives Fr 0.045.
+    inputs({"20", "40", "2", "20", "", "60", "20", "8", "X", "Y"});
+    type(w->Text9, "-0.056");
+    type(w->Text19, "-0.224");
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    expectBoxes({{44, "0.045"}, {52, "-0.064"}, {56, "-0.154"}, {54, "-0.199"}, {58, "-0.493"},
+                 {41, " 8XY  GB10095-88"}});
+}
+
+// ---- Stops and stale boxes ----------------------------------------------------------------
+
+TEST_F(Vykcljs, ContactRatioStopKeepsEveryLaterBox) {
+    markResults();
+    inputs({"20", "40", "2", "20", "", "66", "20", "7", "F", "L"});
+    dialogs.answer("0");
+    click(w->Command1);
+    EXPECT_EQ(changed(), QStringList({"Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
+                                      "Text17", "Text18", "Text20", "Text21", "Text22", "Text23", "Text24",
+                                      "Text25", "Text61"}));
+    EXPECT_EQ(dialogs.messages(), (std::vector<Box>{message(QStringLiteral("计算检验重合度ea<=1.1,故此设计输入参数不合理"),
+                                                            QStringLiteral("警告"), Icon::Critical)}));
+}
+
+TEST_F(Vykcljs, GradeOutsideTheTablesLeavesTolerancesAndReadsStaleDeviations) {
+    markResults();
+    type(w->Text9, "-0.056");
+    type(w->Text19, "-0.224");
+    type(w->Text36, "");
+    type(w->Text40, "m40");
+    inputs({"20", "40", "2", "20", "", "60", "20", "4", "F", "L"});
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    for (int n : {42, 43, 44, 45, 46, 47, 48, 49, 50, 51}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    expectBoxes({{41, " 4FL  GB10095-88"}, {52, "-0.053"}, {54, "-0.21"}, {53, "0"}, {55, "0"},
+                 {57, "0"}, {59, "0"}, {63, " 37.756"}});
+}
+
+TEST_F(Vykcljs, EmptyGradeWarnsAfterTheMeasurementSizes) {
+    markResults();
+    inputs({"20", "40", "2", "20", "", "60", "20", "", "F", "L"});
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<Box>{message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)}));
+    EXPECT_EQ(w->Text38->text(), "84.872");
+    EXPECT_EQ(w->Text41->text(), "m41");
+    EXPECT_EQ(w->Text52->text(), "m52");
+}
+
+TEST_F(Vykcljs, DiameterBeyond1600LeavesThatGearsBoxes) {
+    markResults();
+    inputs({"20", "820", "2", "20", "", "840", "20", "7", "F", "L"});
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    EXPECT_EQ(w->Text42->text(), "0.013");
+    for (int n : {43, 45, 47, 49, 51, 36, 40}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    EXPECT_EQ(w->Text41->text(), " 7FL  GB10095-88");
+}
+
+TEST_F(Vykcljs, TypedSpanNumbersWithAnEmptyBox) {
+    click(w->Option5);
+    inputs(kSpur);
+    type(w->Text29, "4");
+    type(w->Text30, "");
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    EXPECT_EQ(dialogs.messages(), (std::vector<Box>{message(QStringLiteral("请输入自选跨齿数"), QStringLiteral("请注意"),
+                                                            Icon::Information)}));
+    EXPECT_EQ(w->Text29->text(), "4");
+    EXPECT_EQ(w->Text30->text(), "0");
+}
+
+TEST_F(Vykcljs, CancelledShiftPromptReadsZero) {
+    inputs({"20", "40", "2", "20", "15", "63", "20", "7", "F", "L"});
+    dialogs.cancel();
+    dialogs.answer("3.464");
+    click(w->Command1);
+    EXPECT_EQ(w->Text12->text(), "0");
+    EXPECT_EQ(w->Text13->text(), "0.4629");
+}
+
+// ---- Faults ---------------------------------------------------------------------------------
+
+TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
+    struct Case {
+        const char* what;
+        Pair pair;
+        std::vector<std::optional<QString>> answers;
+        QStringList written;
+    };
+    const Case cases[] = {
+        {"centre distance below reach", {"20", "40", "2", "20", "", "50", "20", "7", "F", "L"}, {},
+         {"Text10", "Text11", "Text24", "Text25", "Text61"}},
+        {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {"0"}, {}},
+        {"pin prompt cancelled, small pinion", {"8", "40", "2", "20", "", "48", "20", "7", "F", "L"},
+         {"0", std::nullopt}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        markResults();
+        dialogs.clear();
+        inputs(c.pair);
+        for (const auto& a : c.answers) dialogs.answer(a);
+        click(w->Command1);
+        const std::vector<Box> msgs = dialogs.messages();
+        ASSERT_FALSE(msgs.empty());
+        EXPECT_EQ(msgs.back(), faultReport().back());
+        for (const QString& name : c.written) EXPECT_TRUE(changed().contains(name)) << name.toStdString();
+        for (const QString& name : changed()) EXPECT_FALSE(box(name.mid(4).toInt())->text().contains("nan"));
+        EXPECT_EQ(w->Text63->text(), "m63");
+    }
+}
+
+// A pinion without teeth contributes nothing to the transverse contact ratio, so the
+// pair is rejected by the contact ratio check before the specific sliding would divide by 0.
+TEST_F(Vykcljs, NoTeethStopsAtTheContactRatioCheck) {
+    markResults();
+    inputs({"0", "40", "2", "20", "", "40", "20", "7", "F", "L"});
+    dialogs.answer("0");
+    click(w->Command1);
+    EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("计算检验重合度ea<=1.1,故此设计输入参数不合理"));
+    EXPECT_EQ(w->Text27->text(), "m27");
+    EXPECT_EQ(w->Text10->text(), "0");
+}
+
+// ---- Internal pairs -------------------------------------------------------------------------
+
+class VykcljsInternal : public Vykcljs {
+protected:
+    void internalInputs() {
+        click(w->Option2);
+        inputs({"17", "60", "2", "20", "0", "43.5", "20", "7", "F", "L"});
+        type(w->Text6, "20");
+        type(w->Combo6, "0");
+        type(w->Text60, "1.25");
+    }
+};
+
+TEST_F(VykcljsInternal, WorkedPairEveryBox) {
+    internalInputs();
+    dialogs.answer("0.5");
+    dialogs.answer("3.36");
+    click(w->Command1);
+    expectBoxes({{10, "34"},          {11, "120"},         {12, "0.5"},       {13, "0.761"},
+                 {14, "2.864"},       {15, "0.5"},         {16, "1.5"},       {17, "3.864"},
+                 {18, "4.364"},       {20, "39.728"},      {21, "119"},       {22, "31"},
+                 {23, "127.728"},     {24, "31.95"},       {25, "112.763"},   {61, "0"},
+                 {7, "1.509"},        {62, "0"},           {26, "1.509"},     {33, "3.87"},
+                 {34, "2.034"},       {29, "3"},           {30, " \\"},       {31, "15.921"},
+                 {32, " \\"},         {35, "3.36"},        {37, "39.794"},    {38, "118.399"},
+                 {52, "-0.053"},      {53, " \\"},         {54, "-0.21"},     {55, " \\"},
+                 {56, "-0.108"},      {57, "-0.139"},      {58, "-0.439"},    {59, "-0.551"},
+                 {63, " 32.472"},     {64, " 125.829"},    {65, " 10.399"},   {66, " 28.369"},
+                 {41, " 7FL  GB10095-88"}});
+    const std::vector<Box> expected = {
+        beep(), message(QStringLiteral("齿轮2内齿轮"), QStringLiteral("请注意"), Icon::Information),
+        input(kShiftPrompt, kShiftTitle, "0.2606", 4000), input(kPinPrompt, kPinTitle, "3.36", 4000)};
+    EXPECT_EQ(dialogs.transcript, expected);
+}
+
+TEST_F(VykcljsInternal, ProposedShiftFailsTheThirdCheck) {
+    internalInputs();
+    markResults();
+    dialogs.answer("0.2606");
+    click(w->Command1);
+    EXPECT_EQ(w->Text18->text(), "4.4405");
+    EXPECT_EQ(dialogs.messages().back(),
+              message(QStringLiteral("计算校验小齿轮加工时产生齿根干涉,故此设计输入参数不合理"), QStringLiteral("警告"),
+                      Icon::Critical));
+    EXPECT_EQ(changed(), QStringList({"Text7", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
+                                      "Text17", "Text18", "Text20", "Text21", "Text22", "Text23", "Text24", "Text25",
+                                      "Text26", "Text61", "Text62"}));
+}
+
+TEST_F(VykcljsInternal, EachDesignCheckStopsWithItsMessage) {
+    struct Case {
+        QString z1, z2, z0, ha0, a, x1;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"10", "30", "10", "1", "22", "-0.5", "计算校验内齿轮加工时产生范成顶切,故此设计输入参数不合理"},
+        {"10", "30", "20", "1", "24", "1.5", "计算校验内齿轮加工时产生齿根干涉,故此设计输入参数不合理"},
+        {"10", "30", "10", "1", "20", "1.5", "计算校验小齿轮加工时产生齿根干涉,故此设计输入参数不合理"},
+        {"25", "60", "40", "1", "33", "0.5", "计算校验产生重叠干涉,故此设计输入参数不合理"},
+        {"10", "45", "20", "1", "33", "1.5", "计算校验小齿轮齿顶厚度太薄,故此设计输入参数不合理"},
+    };
+    click(w->Option2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        markResults();
+        dialogs.clear();
+        inputs({c.z1, c.z2, "2", "20", "0", c.a, "20", "7", "F", "L"});
+        type(w->Text6, c.z0);
+        type(w->Text60, c.ha0);
+        dialogs.answer(c.x1);
+        click(w->Command1);
+        EXPECT_EQ(dialogs.messages().back(),
+                  message(QString::fromUtf8(c.message), QStringLiteral("警告"), Icon::Critical));
+        EXPECT_NE(w->Text26->text(), "m26");
+        for (int n : {33, 29, 31, 35, 37, 41, 42, 52, 63}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+        EXPECT_EQ(dialogs.unansweredInputs, 0);
+    }
+}
+
+TEST_F(VykcljsInternal, StaleSlidingAndNotices) {
+    inputs(kSpur);
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    internalInputs();
+    type(w->Text1, "70");  // more teeth than the internal gear
+    dialogs.clear();
+    dialogs.answer("0");
+    dialogs.answer("3.36");
+    click(w->Command1);
+    ASSERT_GE(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1], message(QStringLiteral("齿轮2内齿数小于齿轮1齿数，设计不合理"),
+                                             QStringLiteral("请注意"), Icon::Information));
+    EXPECT_EQ(w->Text27->text(), "4.258");
+    EXPECT_EQ(w->Text28->text(), "1.518");
+}
+
+TEST_F(VykcljsInternal, TypedSpanWithEmptyBox) {
+    internalInputs();
+    click(w->Option5);
+    type(w->Text29, "");
+    dialogs.answer("0.5");
+    dialogs.answer("3.36");
+    click(w->Command1);
+    const std::vector<Box> msgs = dialogs.messages();
+    ASSERT_EQ(msgs.size(), 2u);
+    EXPECT_EQ(msgs[1], message(QStringLiteral("请输入齿轮1的自选跨齿数"), QStringLiteral("请注意"), Icon::Information));
+    EXPECT_EQ(w->Text29->text(), "0");
+}
+
+TEST_F(VykcljsInternal, CutterWithTheGearsTeethIsAFault) {
+    internalInputs();
+    type(w->Text6, "60");
+    markResults();
+    dialogs.answer("0.5");
+    click(w->Command1);
+    EXPECT_EQ(dialogs.messages().back(), faultReport().back());
+    EXPECT_EQ(w->Text13->text(), "0.761");
+    EXPECT_EQ(w->Text16->text(), "m16");
+}
+
+}  // namespace
