@@ -140,8 +140,8 @@ std::optional<double> angleInputDegreesChecked(const QString& text) {
 
 double inv(double radians) { return std::tan(radians) - radians; }
 
-std::optional<double> invamt(double x, int* steps) {
-  constexpr int kMaxSteps = 200;
+std::optional<double> invamt(double x, int* steps, int maxSteps) {
+  const int kMaxSteps = maxSteps;
   double a = (30.0 * kShortPi) / 180.0;
   int n = 0;
   if (steps) *steps = 0;

@@ -30,10 +30,11 @@ std::optional<double> angleInputDegreesChecked(const QString& text);
 // Involute function tan a - a of an angle in radians.
 double inv(double radians);
 
-// Inverse involute by Newton's method from 30 degrees, at most 200 steps.
+// Inverse involute by Newton's method from 30 degrees, at most maxSteps steps
+// (the gear windows bound every Newton loop at 100).
 // No value when it has not settled within 1E-07 or meets a value that is not
 // finite. steps (if given) receives the number of steps taken.
-std::optional<double> invamt(double x, int* steps = nullptr);
+std::optional<double> invamt(double x, int* steps = nullptr, int maxSteps = 200);
 
 }  // namespace kernel
 

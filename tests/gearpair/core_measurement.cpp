@@ -1,0 +1,131 @@
+// Measurement sizes of one gear, checked against hand-worked gear pairs.
+#include "gearpair/measurement.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace gearpair;
+using kernel::roundDecimals;
+
+namespace {
+
+struct Gear {
+    double z, mn, alphaNDeg, betaDeg, x, k, dp;
+};
+
+struct Sizes {
+    double k, wk, sn, m;
+};
+
+// The gear pair window's own chain: short pi, span number rounded directly for
+// gear 1 and through the cascade for gear 2, pin angle in single precision from 60°.
+Sizes measure(const Gear& g, SpanRounding rounding) {
+    const double an = g.alphaNDeg * kShortPi / 180.0;
+    const double beta = g.betaDeg * kShortPi / 180.0;
+    const double at = std::atan(std::tan(an) / std::cos(beta));
+    const double zv = virtualTeeth(g.z, involute(at), involute(an));
+    const double k = roundSpanNumber(rawSpanNumber(zv, an, g.x), rounding);
+    const double d = g.z * g.mn / std::cos(beta);
+    const double invM = pinCentreInvolute(g.z, g.mn, an, involute(at), g.x, g.dp);
+    const std::optional<double> aM = solvePinAngle(invM, startAngle(60), Precision::Single);
+    EXPECT_TRUE(aM.has_value());
+    return {k, baseTangentLength(g.mn, an, involute(an), zv, k, g.x), normalToothThickness(g.mn, an, g.x),
+            overPinsDimension(d, at, aM.value_or(0.0), g.dp, g.z)};
+}
+
+}  // namespace
+
+TEST(GearMeasurement, WorkedPairsToThreeDecimals) {
+    struct Case {
+        Gear gear;
+        SpanRounding rounding;
+        Sizes expected;
+    };
+    const Case cases[] = {
+        {{20, 2, 20, 0, 0, 0, 3.464}, SpanRounding::Nearest, {3, 15.321, 3.142, 44.807}},
+        {{40, 2, 20, 0, 0, 0, 3.464}, SpanRounding::CascadeNearest, {5, 27.69, 3.142, 84.872}},
+        {{20, 2, 20, 15, 0, 0, 3.464}, SpanRounding::Nearest, {3, 15.379, 3.142, 46.23}},
+        {{40, 2, 20, 15, 0.4629, 0, 3.464}, SpanRounding::CascadeNearest, {6, 34.344, 3.816, 89.29}},
+        {{21, 2, 20, 0, 0.2, 0, 3.464}, SpanRounding::Nearest, {3, 15.623, 3.433, 47.329}},
+        {{40, 2, 20, 0, -0.2, 0, 3.464}, SpanRounding::CascadeNearest, {5, 27.416, 2.85, 84.14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gear.z);
+        const Sizes s = measure(c.gear, c.rounding);
+        EXPECT_EQ(s.k, c.expected.k);
+        EXPECT_EQ(roundDecimals(s.wk, 3), c.expected.wk);
+        EXPECT_EQ(roundDecimals(s.sn, 3), c.expected.sn);
+        EXPECT_EQ(roundDecimals(s.m, 3), c.expected.m);
+    }
+}
+
+TEST(GearMeasurement, SpanNumberRoundingVariants) {
+    struct Case {
+        double raw;
+        double nearest, cascadeNearest, cascadeTruncate;
+    };
+    const Case cases[] = {
+        {2.4496, 2, 3, 2},  // 2.45 -> 2.45 -> 2.5
+        {2.449, 2, 3, 2},
+        {2.4449, 2, 2, 2},  // 2.445 lies just below 2.445 in double: 2.44, 2.4
+        {2.7222, 3, 3, 2},  // the cut keeps 2.7 at 2
+        {2.9449, 3, 3, 3},  // 2.945 -> 2.95 -> 3.0
+        {2.944, 3, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(roundSpanNumber(c.raw, SpanRounding::Nearest), c.nearest);
+        EXPECT_EQ(roundSpanNumber(c.raw, SpanRounding::CascadeNearest), c.cascadeNearest);
+        EXPECT_EQ(roundSpanNumber(c.raw, SpanRounding::CascadeTruncate), c.cascadeTruncate);
+    }
+}
+
+TEST(GearMeasurement, OddTeethByTheHalfTest) {
+    EXPECT_TRUE(isOddTeeth(21));
+    EXPECT_TRUE(isOddTeeth(-3));
+    EXPECT_FALSE(isOddTeeth(20));
+    EXPECT_FALSE(isOddTeeth(20.5));  // a fractional count takes the even branch
+    EXPECT_EQ(oddToothFactor(20), 1.0);
+    EXPECT_DOUBLE_EQ(oddToothFactor(21), std::cos(kShortPi * 0.5 / 21));
+}
+
+TEST(GearMeasurement, EquivalentShiftsReproduceTheMeasurements) {
+    const double an = 20 * kShortPi / 180.0;
+    const double inv = involute(an);
+    const double sn = normalToothThickness(2, an, 0.3);
+    EXPECT_NEAR(shiftFromToothThickness(sn, 2, an), 0.3, 1e-12);
+    const double zv = virtualTeeth(27, inv, inv);
+    const double w = baseTangentLength(2, an, inv, zv, 4, 0.3);
+    EXPECT_NEAR(shiftFromBaseTangentLength(w, 2, an, 27, inv, 4), 0.3, 1e-12);
+    const Deviations dev = runoutAllowance(-0.05, -0.1, 0.056, an);
+    EXPECT_NEAR(dev.upper, -0.05 * std::cos(an) - 0.72 * 0.056 * std::sin(an), 1e-15);
+    EXPECT_NEAR(dev.lower, -0.1 * std::cos(an) + 0.72 * 0.056 * std::sin(an), 1e-15);
+}
+
+TEST(PinAngleSolver, SettlesInBothPrecisionsFromEitherStart) {
+    const double target = involute(0.4);
+    for (const double start : {startAngle(60), startAngle(89)}) {
+        const auto single = solvePinAngle(target, start, Precision::Single);
+        const auto dbl = solvePinAngle(target, start, Precision::Double);
+        ASSERT_TRUE(single && dbl);
+        EXPECT_NEAR(*single, 0.4, 1e-6);
+        EXPECT_NEAR(*dbl, 0.4, 1e-9);
+        EXPECT_EQ(*single, static_cast<double>(static_cast<float>(*single)));
+    }
+}
+
+TEST(PinAngleSolver, GivesNoValueWhereItCannotSettle) {
+    // A negative target (a pin of 0 on a small gear), no number, an infinite one.
+    const double cases[] = {-0.2, -1.0, std::nan(""), INFINITY};
+    for (const double target : cases) {
+        SCOPED_TRACE(target);
+        EXPECT_FALSE(solvePinAngle(target, startAngle(60), Precision::Single).has_value());
+        EXPECT_FALSE(solvePinAngle(target, startAngle(60), Precision::Double).has_value());
+    }
+    // From 60 degrees Newton's steps overshoot past 90 degrees for a root at 1.3 rad.
+    EXPECT_FALSE(solvePinAngle(involute(1.3), startAngle(60), Precision::Single).has_value());
+    const auto high = solvePinAngle(involute(1.2), startAngle(60), Precision::Single);
+    ASSERT_TRUE(high.has_value());
+    EXPECT_NEAR(*high, 1.2, 1e-6);
+}
