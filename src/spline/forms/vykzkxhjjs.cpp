@@ -1,7 +1,11 @@
 #include "spline/forms/vykzkxhjjs.h"
 
 #include "kernel/numtext.h"
+#include "gearpair/forms/measurement_prompts.h"
+#include "kernel/fault.h"
+#include "platform/calculation.h"
 #include "platform/dialogs.h"
+#include "spline/pins.h"
 
 #include <cmath>
 #include <deque>
@@ -296,33 +300,24 @@ void vykzkxhjjs::Combo1_Change() {}
 
 namespace {
 
-// Writes a result rounded to 3 decimals. A value that is not finite cannot be
-// shown: the calculation fault is reported and the caller ends its calculation,
-// keeping the boxes written so far.
-bool show3(QLineEdit* box, double value) {
-    if (!std::isfinite(value)) {
-        reportCalculationFault();
-        return false;
-    }
-    box->setText(kernel::numText(kernel::roundDecimals(value, 3)));
-    return true;
+// Writes a result rounded to 3 decimals. A value that is not finite stops the
+// calculation with the fault report; the boxes written so far keep their texts.
+void show3(QLineEdit* box, double value) {
+    box->setText(kernel::numText(kernel::roundDecimals(kernel::finiteOrFault(value), 3)));
 }
 
 // Fp, Ff and Fbeta (micrometres) as the accuracy boxes show them.
-bool showAccuracy(QLineEdit* box, double micrometres) {
-    return show3(box, spline::accuracyToleranceShown(micrometres));
-}
-
-// A value that the arithmetic could not give.
-bool computed(const std::optional<double>& v) {
-    if (v && std::isfinite(*v)) return true;
-    reportCalculationFault();
-    return false;
+void showAccuracy(QLineEdit* box, double micrometres) {
+    show3(box, spline::accuracyToleranceShown(micrometres));
 }
 
 }  // namespace
 
 void vykzkxhjjs::Command1_Click() {
+    runCalculation([this] { calculate(); });
+}
+
+void vykzkxhjjs::calculate() {
     const bool internal = Option1->isChecked();
     const bool external = Option2->isChecked();
     if (!internal && !external) {
@@ -358,96 +353,116 @@ void vykzkxhjjs::Command1_Click() {
 
 void vykzkxhjjs::calculateInternal(const Reading& in) {
     const Geometry geo = spline::geometry(in.variant, in.z, in.m);
-    if (!show3(Text5, geo.D) || !show3(Text30, geo.Db) || !show3(Text3, geo.Dei)) return;
-    const std::optional<spline::Budget> budget = spline::toleranceBudget(geo, in.m, in.x, in.g, in.grade);
-    if (!budget) return reportCalculationFault();
-    if (!show3(Text42, budget->totalTolerance) || !show3(Text41, budget->lambda) ||
-        !show3(Text43, budget->machiningTolerance))
-        return;
+    show3(Text5, geo.D);
+    show3(Text30, geo.Db);
+    show3(Text3, geo.Dei);
+    const spline::Budget budget = kernel::valueOrFault(spline::toleranceBudget(geo, in.m, in.x, in.g, in.grade));
+    show3(Text42, budget.totalTolerance);
+    show3(Text41, budget.lambda);
+    show3(Text43, budget.machiningTolerance);
 
     const spline::DiameterTolerances tol = spline::lookupDiameterTolerances(geo.Dei, in.m, in.diameterGrade);
-    if (!show3(Text11, geo.rhoF)) return;
+    show3(Text11, geo.rhoF);
 
     // Diameter limits: the tolerances lie above the basic diameters.
     Text31->setText(kernel::numTextOrEmpty(tol.gradeTolerance));
     Text33->setText(kernel::numTextOrEmpty(tol.moduleTolerance));
     Text32->setText(QStringLiteral("0"));
     Text34->setText(QStringLiteral("0"));
-    if (!show3(Text6, spline::internalFormDiameter(geo, in.m))) return;
-    const std::optional<double> dii = spline::internalMinorDiameter(geo, in.m);
-    if (!computed(dii) || !show3(Text20, *dii)) return;
+    show3(Text6, spline::internalFormDiameter(geo, in.m));
+    show3(Text20, kernel::valueOrFault(spline::internalMinorDiameter(geo, in.m)));
 
     // Space width limits.
-    const double E = budget->basicWidth;
-    const spline::SpaceWidthLimits limits = spline::spaceWidthLimits(E, budget->lambda, budget->totalTolerance);
-    if (!show3(Text39, E) || !show3(Text10, limits.EVmin) || !show3(Text9, limits.Emin)) return;
-    if (!showAccuracy(Text24, budget->Fp) || !showAccuracy(Text25, budget->Ff) ||
-        !showAccuracy(Text26, budget->Fbeta))
-        return;
-    if (!show3(Text8, limits.Emax) || !show3(Text7, limits.EVmax)) return;
+    const double E = budget.basicWidth;
+    const spline::SpaceWidthLimits limits = spline::spaceWidthLimits(E, budget.lambda, budget.totalTolerance);
+    show3(Text39, E);
+    show3(Text10, limits.EVmin);
+    show3(Text9, limits.Emin);
+    showAccuracy(Text24, budget.Fp);
+    showAccuracy(Text25, budget.Ff);
+    showAccuracy(Text26, budget.Fbeta);
+    show3(Text8, limits.Emax);
+    show3(Text7, limits.EVmax);
 
-    if (!measureInternal(in, geo, limits)) return;
+    // Dimension between pins: the smallest, at Emin, with the difference to Emax above it.
+    const double pin = measuringPin(in, spline::Kind::Internal, geo, limits.Emax, 0.0, Text12);
+    const spline::PinDimensions between = kernel::valueOrFault(
+        spline::pinDimensions(spline::Kind::Internal, geo, in.z, pin, limits.Emax, limits.Emin));
+    show3(Text54, between.second);
+    Text13->setText(QStringLiteral("0"));
+    show3(Text21, between.first - between.second);
+
     Text2->setText(spline::internalDesignation(Combo1->currentText()));
 }
 
 void vykzkxhjjs::calculateExternal(const Reading& in) {
     const Geometry geo = spline::geometry(in.variant, in.z, in.m);
-    if (!show3(Text56, geo.D) || !show3(Text57, geo.Db) || !show3(Text22, geo.Dee)) return;
-    const std::optional<spline::Budget> budget = spline::toleranceBudget(geo, in.m, in.x, in.g, in.grade);
-    if (!budget) return reportCalculationFault();
-    if (!show3(Text44, budget->totalTolerance) || !show3(Text45, budget->lambda) ||
-        !show3(Text46, budget->machiningTolerance))
-        return;
+    show3(Text56, geo.D);
+    show3(Text57, geo.Db);
+    show3(Text22, geo.Dee);
+    const spline::Budget budget = kernel::valueOrFault(spline::toleranceBudget(geo, in.m, in.x, in.g, in.grade));
+    show3(Text44, budget.totalTolerance);
+    show3(Text45, budget.lambda);
+    show3(Text46, budget.machiningTolerance);
 
     const spline::DiameterTolerances tol = spline::lookupDiameterTolerances(geo.Dei, in.m, in.diameterGrade);
-    if (!show3(Text58, geo.rhoF)) return;
+    show3(Text58, geo.rhoF);
 
     // Tooth thickness limits from the fundamental deviation of the letter.
-    const double S = budget->basicWidth;
-    if (!show3(Text40, S)) return;
-    const std::optional<double> es = spline::fundamentalDeviation(in.letterCode, geo.D, budget->totalTolerance);
+    const double S = budget.basicWidth;
+    show3(Text40, S);
+    const std::optional<double> es = spline::fundamentalDeviation(in.letterCode, geo.D, budget.totalTolerance);
     // The tooth thickness deviation moves the diameters radially by es / tan(alpha).
     const double shift = es ? *es / std::tan(geo.alpha) : 0.0;
     const spline::ThicknessLimits limits =
-        spline::thicknessLimits(S, es.value_or(0.0), budget->lambda, budget->totalTolerance);
-    if (!show3(Text15, limits.SVmin) || !show3(Text16, limits.Smax) || !show3(Text17, limits.Smin) ||
-        !show3(Text18, limits.SVmax))
-        return;
-    if (!showAccuracy(Text27, budget->Fp) || !showAccuracy(Text28, budget->Ff) ||
-        !showAccuracy(Text29, budget->Fbeta))
-        return;
+        spline::thicknessLimits(S, es.value_or(0.0), budget.lambda, budget.totalTolerance);
+    show3(Text15, limits.SVmin);
+    show3(Text16, limits.Smax);
+    show3(Text17, limits.Smin);
+    show3(Text18, limits.SVmax);
+    showAccuracy(Text27, budget.Fp);
+    showAccuracy(Text28, budget.Ff);
+    showAccuracy(Text29, budget.Fbeta);
 
     // Diameter limits: below the basic diameters by the shift, one tolerance further down.
-    const std::optional<double> dfe = spline::formDiameter(geo, es.value_or(0.0));
-    if (!computed(dfe) || !show3(Text14, *dfe) || !show3(Text23, geo.Die)) return;
-    if (!show3(Text35, shift) || !show3(Text37, shift)) return;
-    if (!show3(Text36, shift - tol.moduleTolerance.value_or(0.0)) ||
-        !show3(Text38, shift - tol.gradeTolerance.value_or(0.0)))
-        return;
+    show3(Text14, kernel::valueOrFault(spline::formDiameter(geo, es.value_or(0.0))));
+    show3(Text23, geo.Die);
+    show3(Text35, shift);
+    show3(Text37, shift);
+    show3(Text36, shift - tol.moduleTolerance.value_or(0.0));
+    show3(Text38, shift - tol.gradeTolerance.value_or(0.0));
 
-    if (!measureExternal(in, geo, limits, shift)) return;
+    // Dimension over pins: the largest, at Smax, with the difference to Smin below it.
+    const double pin = measuringPin(in, spline::Kind::External, geo, limits.Smin, shift, Text50);
+    const spline::PinDimensions over = kernel::valueOrFault(
+        spline::pinDimensions(spline::Kind::External, geo, in.z, pin, limits.Smin, limits.Smax));
+    show3(Text52, over.first - over.second);
+    show3(Text55, over.second);
+    Text51->setText(QStringLiteral("0"));
 
     // Span number and mean base tangent lengths at the actual thickness limits.
-    const double k = spline::spanNumber(in.z, geo.alphaDegrees);
+    const double k = kernel::finiteOrFault(spline::spanNumber(in.z, geo.alphaDegrees));
     const spline::BaseTangentLengths w = spline::meanBaseTangentLengths(k, in.m, geo, limits.Smin, limits.Smax);
-    if (!show3(Text47, w.Wmin) || !show3(Text48, w.Wmax)) return;
-    if (!std::isfinite(k)) return reportCalculationFault();
+    show3(Text47, w.Wmin);
+    show3(Text48, w.Wmax);
     Text49->setText(kernel::numText(k));
     Text53->setText(spline::externalDesignation(Combo1->currentText(), Combo4->currentText()));
 }
 
-bool vykzkxhjjs::measureInternal(const Reading& in, const Geometry& geo, const spline::SpaceWidthLimits& limits) {
-    (void)in;
-    (void)geo;
-    (void)limits;
-    return true;
-}
-
-bool vykzkxhjjs::measureExternal(const Reading& in, const Geometry& geo, const spline::ThicknessLimits& limits,
-                                 double diameterShift) {
-    (void)in;
-    (void)geo;
-    (void)limits;
-    (void)diameterShift;
-    return true;
+double vykzkxhjjs::measuringPin(const Reading& in, spline::Kind kind, const Geometry& geo, double limitWidth,
+                                double diameterShift, QLineEdit* pinBox) {
+    std::optional<double> pin;
+    if (in.ownPin) {
+        pin = gearpair::askOwnPinDiameter(QString());
+    } else if (const auto fromTable = spline::tablePinDiameter(kind, geo.alphaDegrees, in.m, in.z)) {
+        pin = fromTable;
+    } else {
+        const double proposed = kernel::valueOrFault(
+            spline::proposedPinDiameter(kind, geo, in.m, in.z, limitWidth, diameterShift));
+        pin = gearpair::askPinDiameter(kernel::numText(proposed), gearpair::AnswerReading::Strict, true);
+    }
+    // Cancel, or an answer that is no number (already warned about).
+    if (!pin) endCalculation();
+    show3(pinBox, *pin);
+    return *pin;
 }

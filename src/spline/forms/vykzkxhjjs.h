@@ -90,12 +90,12 @@ private:
         int letterCode = 0;
         bool ownPin = false;
     };
+    void calculate();
     void calculateInternal(const Reading& in);
     void calculateExternal(const Reading& in);
-    // The measuring pin and the dimension between (internal) or over (external)
-    // pins; false when the calculation ends there.
-    bool measureInternal(const Reading& in, const spline::Geometry& geo,
-                         const spline::SpaceWidthLimits& limits);
-    bool measureExternal(const Reading& in, const spline::Geometry& geo,
-                         const spline::ThicknessLimits& limits, double diameterShift);
+    // The measuring pin diameter: the own pin when Option3 is set, else the
+    // recommended pin, else the proposed pin offered in the pin prompt; shown in
+    // pinBox. limitWidth is Emax (internal) or Smin (external).
+    double measuringPin(const Reading& in, spline::Kind kind, const spline::Geometry& geo, double limitWidth,
+                        double diameterShift, QLineEdit* pinBox);
 };
