@@ -6,6 +6,10 @@
 #include "platform/captionfit.h"
 
 #include <map>
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace platform;
 using namespace testing_support;
@@ -564,6 +568,216 @@ TEST_F(Spline, NumbersBeyondTheRangeNeverReachABox) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << c.name;
         }
     }
+}
+
+// ---- Measuring pins -------------------------------------------------------------
+
+const QString kPinPrompt = QStringLiteral("请输入量棒直径：");
+const QString kPinTitle = QStringLiteral("选用量棒");
+const QString kOwnPinPrompt = QStringLiteral("请输入自选的量棒直径：");
+const QString kOwnPinTitle = QStringLiteral("自选量棒直径");
+
+Box ownPinBox() { return input(kOwnPinPrompt, kOwnPinTitle, QString(), 4000); }
+
+TEST_F(Spline, InternalPinsFromTheTable) {
+    calculate({});
+    expectBoxes({{"Text12", "3.75"}, {"Text54", "42.142"}, {"Text13", "0"}, {"Text21", "0.229"}});
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(Spline, ExternalPinsFromTheTable) {
+    Data d;
+    d.internal = false;
+    calculate(d);
+    expectBoxes({{"Text50", "4.25"}, {"Text52", "-0.172"}, {"Text55", "54.993"}, {"Text51", "0"}});
+    EXPECT_TRUE(dialogs.transcript.empty());
+}
+
+TEST_F(Spline, AnOddNumberOfTeethTakesTheOddToothFactor) {
+    Data d;
+    d.z = "25";
+    calculate(d);
+    expectBoxes({{"Text12", "3.75"}, {"Text54", "44.057"}, {"Text21", "0.227"}});
+    d.internal = false;
+    calculate(d);
+    expectBoxes({{"Text50", "4.25"}, {"Text55", "56.895"}, {"Text52", "-0.173"}});
+}
+
+// Module 6 has no table block: the proposed pin is offered unrounded after a beep.
+// A first run is cancelled to read the proposal, the second confirms it.
+struct ProposalCase {
+    const char* name;
+    bool internal;
+    const char* letter;
+    double proposal;  // as the proposal should read, to 6 decimals
+    Boxes expected;
+};
+
+const ProposalCase kProposalCases[] = {
+    {"internal", true, "", 10.635998, {{"Text12", "10.636"}, {"Text54", "128.288"}, {"Text21", "0.315"}}},
+    {"externalD", false, "d", 11.970733, {{"Text50", "11.971"}, {"Text55", "162.739"}, {"Text52", "-0.248"}}},
+};
+
+class SplineProposal : public Spline, public ::testing::WithParamInterface<ProposalCase> {};
+
+TEST_P(SplineProposal, IsOfferedUnroundedAndUsedAsConfirmed) {
+    const ProposalCase& c = GetParam();
+    Data d;
+    d.internal = c.internal;
+    d.m = "6";
+    d.letter = c.letter;
+    enter(d);
+    markAll();
+    dialogs.cancel();
+    click(w->Command1);
+    ASSERT_EQ(dialogs.transcript.size(), 2u);
+    EXPECT_EQ(dialogs.transcript[0], beep());
+    const Box prompt = dialogs.transcript[1];
+    EXPECT_EQ(prompt, input(kPinPrompt, kPinTitle, prompt.proposed, 4000));
+    EXPECT_NEAR(prompt.proposed.toDouble(), c.proposal, 5e-7);
+    EXPECT_GT(prompt.proposed.size(), 10) << prompt.proposed.toStdString();  // not rounded to 3 decimals
+    // Cancel ends quietly before the pin box; the boxes up to there are written.
+    const QLineEdit* pinBox = c.internal ? w->Text12 : w->Text50;
+    EXPECT_EQ(pinBox->text(), QStringLiteral("marker"));
+    EXPECT_NE((c.internal ? w->Text7 : w->Text38)->text(), QStringLiteral("marker"));
+
+    dialogs.clear();
+    dialogs.answer(prompt.proposed);
+    click(w->Command1);
+    EXPECT_EQ(dialogs.transcript, std::vector<Box>({beep(), prompt}));
+    expectBoxes(c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplineProposal, ::testing::ValuesIn(kProposalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The answer is kept as typed: shown with 3 decimals, computed unrounded.
+TEST_F(Spline, ATypedPinIsComputedAsTyped) {
+    Data d;
+    d.m = "6";
+    const auto betweenPins = [&](const QString& answer) {
+        dialogs.answer(answer);
+        calculate(d);
+        return std::make_pair(w->Text12->text(), w->Text54->text());
+    };
+    const auto typed = betweenPins(QStringLiteral("10.6364"));
+    const auto rounded = betweenPins(QStringLiteral("10.636"));
+    EXPECT_EQ(typed.first, QStringLiteral("10.636"));
+    EXPECT_EQ(rounded.first, QStringLiteral("10.636"));
+    EXPECT_NE(typed.second, rounded.second);
+}
+
+TEST_F(Spline, TheOwnPinIsAskedAtEveryPressWhereverTheTableHasAPin) {
+    click(w->Option3);
+    for (int press = 0; press < 2; ++press) {
+        dialogs.clear();
+        dialogs.answer(QStringLiteral("2.5"));
+        calculate({});
+        EXPECT_EQ(dialogs.transcript, std::vector<Box>({beep(), ownPinBox()}));
+        EXPECT_EQ(w->Text12->text(), QStringLiteral("2.5"));
+        EXPECT_EQ(w->Text2->text(), designation("7H  "));
+    }
+    // Also for an external spline, and also where the table has no pin.
+    Data d;
+    d.internal = false;
+    d.m = "6";
+    dialogs.clear();
+    dialogs.answer(QStringLiteral(" 12 "));
+    calculate(d);
+    EXPECT_EQ(dialogs.transcript, std::vector<Box>({beep(), ownPinBox()}));
+    EXPECT_EQ(w->Text50->text(), QStringLiteral("12"));
+    EXPECT_EQ(w->Text51->text(), QStringLiteral("0"));
+}
+
+// The own pin prompt comes after every box up to the space width limits.
+TEST_F(Spline, TheOwnPinPromptComesAfterTheLimits) {
+    click(w->Option3);
+    enter({});
+    markAll();
+    dialogs.cancel();
+    click(w->Command1);
+    EXPECT_EQ(dialogs.transcript, std::vector<Box>({beep(), ownPinBox()}));
+    EXPECT_EQ(changed(), QStringList({"Text10", "Text11", "Text20", "Text24", "Text25", "Text26", "Text3",
+                                      "Text30", "Text31", "Text32", "Text33", "Text34", "Text39", "Text41",
+                                      "Text42", "Text43", "Text5", "Text6", "Text7", "Text8", "Text9"}));
+}
+
+TEST_F(Spline, PinAnswersThatAreNoNumber) {
+    const struct {
+        const char* name;
+        bool ownPin;
+        std::optional<QString> answer;
+        std::vector<Box> after;  // what follows the prompt
+    } cases[] = {
+        {"ownCancel", true, std::nullopt, {}},
+        {"ownEmpty", true, QString(), incompleteWarning()},
+        {"ownLetters", true, QStringLiteral("abc"), incompleteWarning()},
+        {"ownTrailing", true, QStringLiteral("3.75mm"), incompleteWarning()},
+        {"proposalCancel", false, std::nullopt, {}},
+        {"proposalEmpty", false, QString(), incompleteWarning()},
+        {"proposalComma", false, QStringLiteral("10,6"), incompleteWarning()},
+    };
+    for (const auto& c : cases) {
+        if (c.ownPin) click(w->Option3);
+        Data d;
+        d.m = "6";
+        enter(d);
+        markAll();
+        dialogs.clear();
+        dialogs.answer(c.answer);
+        click(w->Command1);
+        ASSERT_GE(dialogs.transcript.size(), 2u) << c.name;
+        EXPECT_EQ(std::vector<Box>(dialogs.transcript.begin() + 2, dialogs.transcript.end()), c.after) << c.name;
+        // The boxes before the pin stay; the pin, the measurement and the designation are not written.
+        EXPECT_EQ(w->Text7->text(), QStringLiteral("9.586")) << c.name;
+        for (QLineEdit* box : {w->Text12.data(), w->Text54.data(), w->Text13.data(), w->Text21.data(),
+                               w->Text2.data()})
+            EXPECT_EQ(box->text(), QStringLiteral("marker")) << c.name << box->objectName().toStdString();
+    }
+}
+
+// Any pin is taken; a pin too large or too small for the spline either gives
+// a dimension or the fault report, never a hang and never nan or inf.
+TEST_F(Spline, NoPinHangsTheCalculation) {
+    click(w->Option3);
+    int faults = 0, computed = 0;
+    for (const char* pin : {"0", "-3", "-1e6", "1e6", "1e300", "-1e300", "1e-300", "40", "100"}) {
+        for (bool internal : {true, false}) {
+            Data d;
+            d.internal = internal;
+            enter(d);
+            markAll();
+            dialogs.clear();
+            dialogs.answer(QString::fromLatin1(pin));
+            click(w->Command1);
+            ASSERT_GE(dialogs.transcript.size(), 2u);
+            const std::vector<Box> after(dialogs.transcript.begin() + 2, dialogs.transcript.end());
+            EXPECT_TRUE(after.empty() || after == calculationFault()) << pin;
+            (after.empty() ? computed : faults) += 1;
+            QLineEdit* designationBox = internal ? w->Text2 : w->Text53;
+            EXPECT_EQ(after.empty(), designationBox->text() != QStringLiteral("marker")) << pin;
+            for (QLineEdit* box : allBoxes()) {
+                EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << pin;
+                EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << pin;
+            }
+        }
+    }
+    EXPECT_GT(faults, 0);
+    EXPECT_GT(computed, 0);
+    // A pin of 0 computes: the pin centres lie on the circles of the space widths.
+    Data d;
+    dialogs.answer(QStringLiteral("0"));
+    calculate(d);
+    EXPECT_EQ(w->Text12->text(), QStringLiteral("0"));
+    EXPECT_NE(w->Text54->text(), QStringLiteral("marker"));
+}
+
+TEST_F(Spline, TheFilletRootVariantFindsTheSameTablePins) {
+    Data d;
+    d.angle = kFilletRoot;
+    calculate(d);
+    EXPECT_EQ(w->Text12->text(), QStringLiteral("3.75"));
+    EXPECT_TRUE(dialogs.transcript.empty());
 }
 
 }  // namespace
