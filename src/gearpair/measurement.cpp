@@ -122,6 +122,8 @@ std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Preci
                                           : solveDouble(invAlphaM, startRadians);
 }
 
+double proposedPinDiameter(double mn) { return 1.732 * mn; }
+
 double overPinsDimension(double d, double alphaT, double alphaM, double dp, double z, double pi) {
     const double rM = std::cos(alphaT) * (d * 0.5) / std::cos(alphaM);
     return dp + 2.0 * rM * oddToothFactor(z, pi);

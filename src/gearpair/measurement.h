@@ -94,6 +94,9 @@ std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Preci
 // that start there.
 double startAngle(double degrees, double pi = kShortPi);
 
+// The measuring pin proposed for an external gear of normal module mn: 1.732 mn.
+double proposedPinDiameter(double mn);
+
 // Dimension over pins of an external gear from its reference diameter d:
 // rM = cos(at) * (d * 0.5) / cos(aM); M = dp + 2 rM * f, f the odd-tooth factor.
 double overPinsDimension(double d, double alphaT, double alphaM, double dp, double z,

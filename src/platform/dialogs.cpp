@@ -95,14 +95,25 @@ void reportCalculationFault() {
     beepAndMessage(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical);
 }
 
-std::optional<double> askNumber(const QString& prompt, const QString& title, const QString& proposed,
-                                std::optional<int> xTwips, bool beepFirst) {
+std::optional<NumberAnswer> askNumberWithText(const QString& prompt, const QString& title,
+                                              const QString& proposed, std::optional<int> xTwips,
+                                              bool beepFirst) {
     if (beepFirst) dialogs().beep();
     const InputAnswer answer = dialogs().inputBox(prompt, title, proposed, xTwips);
     if (!answer.accepted) return std::nullopt;
     const std::optional<double> value = kernel::strictNumber(answer.text);
-    if (!value) warnIncompleteData();
-    return value;
+    if (!value) {
+        warnIncompleteData();
+        return std::nullopt;
+    }
+    return NumberAnswer{*value, answer.text};
+}
+
+std::optional<double> askNumber(const QString& prompt, const QString& title, const QString& proposed,
+                                std::optional<int> xTwips, bool beepFirst) {
+    const std::optional<NumberAnswer> answer = askNumberWithText(prompt, title, proposed, xTwips, beepFirst);
+    if (!answer) return std::nullopt;
+    return answer->value;
 }
 
 }  // namespace platform

@@ -63,4 +63,14 @@ std::optional<double> askNumber(const QString& prompt, const QString& title,
                                 const QString& proposed, std::optional<int> xTwips = std::nullopt,
                                 bool beepFirst = false);
 
+// The same prompt for callers that also show the answer as it was typed.
+struct NumberAnswer {
+    double value = 0;
+    QString text;
+};
+std::optional<NumberAnswer> askNumberWithText(const QString& prompt, const QString& title,
+                                              const QString& proposed,
+                                              std::optional<int> xTwips = std::nullopt,
+                                              bool beepFirst = false);
+
 }  // namespace platform

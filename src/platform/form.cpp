@@ -272,7 +272,7 @@ QWidget* makeControl(const ControlSpec& c, QWidget* parent) {
         return button;
     }
     case ControlKind::Option: {
-        auto* option = new QRadioButton(c.caption, parent);
+        auto* option = new OptionButton(c.caption, parent);
         option->setChecked(c.checked);
         // Buttons fill their background from the button role; options show the window's.
         option->setBackgroundRole(QPalette::Window);

@@ -7,6 +7,12 @@ namespace platform {
 
 WrappingButton::WrappingButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+void OptionButton::nextCheckState() {
+    if (!isChecked()) setChecked(true);
+}
+
 QRect WrappingButton::captionRect() const {
     return rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace platform {
 
@@ -17,6 +18,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// An option button: a click sets it and never clears it. Options that share a
+// container clear one another as usual; an option alone in its container is a
+// one-way switch that stays set until its window is unloaded.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void nextCheckState() override;
 };
 
 }  // namespace platform

@@ -66,4 +66,6 @@ QFont makeFont(const FontSpec& spec) {
     return font;
 }
 
+void applyDefaultFont() { QApplication::setFont(makeFont(FontSpec{})); }
+
 }  // namespace platform

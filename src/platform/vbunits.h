@@ -37,4 +37,11 @@ struct FontSpec {
 };
 QFont makeFont(const FontSpec& spec);
 
+// Makes 宋体 9 pt (FontSpec's defaults) the application's default font, so that
+// whatever Qt draws without a font of its own (the drop-down menus, message and
+// input boxes and their buttons) shows Latin and Chinese in the windows' face
+// instead of the first CJK face fontconfig happens to find. Call once after the
+// QApplication exists.
+void applyDefaultFont();
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "fits/forms/vykckjbbc.h"
 #include "fits/forms/vykjxbc.h"
 #include "gearpair/forms/vykcljs.h"
+#include "gearpair/forms/vykGB10095.h"
 #include "gearpair/forms/vykcljsgb.h"
 #include "geometry/forms/Formkxz.h"
 #include "geometry/forms/Formxzk.h"
@@ -36,6 +37,7 @@ const std::vector<FormEntry>& allForms() {
         {"vykjxbc", [] () -> platform::Form& { return platform::instance<vykjxbc>(); }},
         {"vykcljs", [] () -> platform::Form& { return platform::instance<vykcljs>(); }},
         {"vykcljsgb", [] () -> platform::Form& { return platform::instance<vykcljsgb>(); }},
+        {"vykGB10095", [] () -> platform::Form& { return platform::instance<vykGB10095>(); }},
         {"Formkxz", [] () -> platform::Form& { return platform::instance<Formkxz>(); }},
         {"Formxzk", [] () -> platform::Form& { return platform::instance<Formxzk>(); }},
         {"Formzxk", [] () -> platform::Form& { return platform::instance<Formzxk>(); }},

@@ -196,3 +196,51 @@ TEST_F(FormLayer, AskNumberPolicy) {
         EXPECT_EQ(warned, c.warned) << (c.answer ? c.answer->toStdString() : "Cancel");
     }
 }
+
+namespace {
+
+// A window with an option alone in its frame and two options sharing another.
+class OptionsForm : public Form {
+public:
+    const FormSpec& spec() const override {
+        static const FormSpec s = [] {
+            FormSpec f;
+            f.caption = QStringLiteral("选项");
+            f.clientWidth = 4000;
+            f.clientHeight = 2000;
+            f.controls = {
+                {.kind = ControlKind::Frame, .name = "Frame1", .left = 60, .top = 60, .width = 1800, .height = 900},
+                {.kind = ControlKind::Option, .name = "Option1", .caption = QStringLiteral("单独"),
+                 .left = 120, .top = 300, .width = 1200, .height = 300, .container = "Frame1"},
+                {.kind = ControlKind::Frame, .name = "Frame2", .left = 2000, .top = 60, .width = 1800, .height = 1500},
+                {.kind = ControlKind::Option, .name = "Option2", .caption = QStringLiteral("外齿"),
+                 .left = 120, .top = 300, .width = 1200, .height = 300, .container = "Frame2", .checked = true},
+                {.kind = ControlKind::Option, .name = "Option3", .caption = QStringLiteral("内齿"),
+                 .left = 120, .top = 800, .width = 1200, .height = 300, .container = "Frame2"},
+            };
+            return f;
+        }();
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(FormLayer, AClickSetsAnOptionAndNeverClearsIt) {
+    show<OptionsForm>();
+    auto& form = instance<OptionsForm>();
+    auto* alone = form.find<QAbstractButton>("Option1");
+    auto* outer = form.find<QAbstractButton>("Option2");
+    auto* inner = form.find<QAbstractButton>("Option3");
+    ASSERT_TRUE(alone && outer && inner);
+    click(alone);
+    EXPECT_TRUE(alone->isChecked());
+    click(alone);
+    EXPECT_TRUE(alone->isChecked());
+    click(outer);
+    EXPECT_TRUE(outer->isChecked());
+    click(inner);
+    EXPECT_TRUE(inner->isChecked());
+    EXPECT_FALSE(outer->isChecked());
+    EXPECT_TRUE(alone->isChecked());
+}

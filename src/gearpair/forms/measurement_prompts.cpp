@@ -2,6 +2,10 @@
 
 #include "kernel/numtext.h"
 #include "platform/dialogs.h"
+#include "platform/vbunits.h"
+
+#include <QPalette>
+#include <QWidget>
 
 namespace gearpair {
 
@@ -25,6 +29,13 @@ std::optional<double> askOwnPinDiameter(const QString& proposed) {
 
 void userSpanNumberNotice(const QString& text) {
     platform::beepAndMessage(text, QStringLiteral("请注意"), platform::Icon::Information);
+}
+
+void colourSpanBox(QWidget* box, unsigned colour) {
+    if (!box) return;
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, platform::vbColor(colour));
+    box->setPalette(pal);
 }
 
 }  // namespace gearpair

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace gearpair {
 
 // How an input box answer becomes a number.
@@ -37,5 +39,7 @@ void userSpanNumberNotice(const QString& text = QStringLiteral("请输入自选�
 // is computed, orange while the user types it.
 constexpr unsigned kComputedSpanColour = 0x80000005u;
 constexpr unsigned kTypedSpanColour = 0x000080FFu;
+// Gives a span number box one of these colours.
+void colourSpanBox(QWidget* box, unsigned colour);
 
 }  // namespace gearpair

@@ -1,6 +1,172 @@
 #include "geometry/forms/vykclch.h"
 
-const platform::FormSpec& vykclch::spec() const {
-    static const platform::FormSpec design = placeholderSpec(QStringLiteral("齿轮测绘"));
+#include "geometry/survey.h"
+#include "kernel/angles.h"
+#include "kernel/numtext.h"
+#include "platform/dialogs.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+const FontSpec kBold{.points = 10.5, .bold = true};
+
+// Layout in twips.
+constexpr int kRowTop = 420;
+constexpr int kRowPitch = 480;
+constexpr int kBoxHeight = 360;
+constexpr int kLabelDrop = 60;  // a label's top below its box's top
+constexpr int kLabelLeft = 120, kLabelWidth = 3060;
+constexpr int kBoxLeft = 3240, kBoxWidth = 1920;
+constexpr int kFrameWidth = 5400;
+
+struct Row {
+    const char* label;
+    const char* caption;
+    const char* box;
+};
+const Row kInputRows[] = {
+    {"Label1", "齿数：", "Text1"},
+    {"Label2", "测绘齿顶圆直径：", "Text3"},
+    {"Label3", "测绘齿根圆直径：", "Text5"},
+    {"Label4", "测绘公法线长度（k+1）：", "Text7"},
+    {"Label5", "测绘公法线长度（k）：", "Text9"},
+    {"Label6", "测绘齿顶圆螺旋角：", "Text11"},
+    {"Label7", "中心距：", "Text13"},
+};
+const Row kOutputRows[] = {
+    {"Label8", "模数：", "Text15"},
+    {"Label9", "齿形角：", "Text17"},
+    {"Label10", "分度圆螺旋角：", "Text19"},
+    {"Label11", "齿顶高系数：", "Text14"},
+    {"Label12", "径向间隙系数：", "Text21"},
+};
+
+constexpr int kInputFrameTop = 120;
+constexpr int kInputFrameHeight = kRowTop + 6 * kRowPitch + kBoxHeight + 240;
+constexpr int kButtonTop = kInputFrameTop + kInputFrameHeight + 180;
+constexpr int kButtonHeight = 495;
+constexpr int kOutputFrameTop = kButtonTop + kButtonHeight + 180;
+constexpr int kOutputFrameHeight = kRowTop + 4 * kRowPitch + kBoxHeight + 240;
+
+}  // namespace
+
+const FormSpec& vykclch::spec() const {
+    static const FormSpec design = [] {
+        FormSpec s;
+        s.caption = QStringLiteral("齿轮测绘");
+        s.clientWidth = kFrameWidth + 240;
+        s.clientHeight = kOutputFrameTop + kOutputFrameHeight + 120;
+        s.border = Border::FixedSingle;
+        s.maxButton = false;
+        s.font = kBold;
+
+        int tab = 0;
+        const auto rows = [&s, &tab](const Row* first, const Row* last, const char* frame) {
+            for (int i = 0; first + i != last; ++i) {
+                const Row& r = first[i];
+                const int top = kRowTop + i * kRowPitch;
+                s.controls.push_back({.kind = ControlKind::Label, .name = r.label,
+                                      .caption = QString::fromUtf8(r.caption), .left = kLabelLeft,
+                                      .top = top + kLabelDrop, .width = kLabelWidth, .height = kBoxHeight - 60,
+                                      .container = frame, .align = Align::Right});
+                s.controls.push_back({.kind = ControlKind::TextBox, .name = r.box, .left = kBoxLeft, .top = top,
+                                      .width = kBoxWidth, .height = kBoxHeight, .container = frame,
+                                      .tabIndex = tab++});
+            }
+        };
+
+        s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1",
+                              .caption = QStringLiteral("参数输入"), .left = 120, .top = kInputFrameTop,
+                              .width = kFrameWidth, .height = kInputFrameHeight});
+        rows(std::begin(kInputRows), std::end(kInputRows), "Frame1");
+
+        s.controls.push_back({.kind = ControlKind::Button, .name = "Command1", .caption = QStringLiteral("计算"),
+                              .left = 840, .top = kButtonTop, .width = 1680, .height = kButtonHeight,
+                              .tabIndex = tab++});
+        s.controls.push_back({.kind = ControlKind::Button, .name = "Command2", .caption = QStringLiteral("OK"),
+                              .left = 3240, .top = kButtonTop, .width = 1680, .height = kButtonHeight,
+                              .tabIndex = tab++});
+
+        s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2",
+                              .caption = QStringLiteral("结果输出"), .left = 120, .top = kOutputFrameTop,
+                              .width = kFrameWidth, .height = kOutputFrameHeight});
+        rows(std::begin(kOutputRows), std::end(kOutputRows), "Frame2");
+        return s;
+    }();
     return design;
 }
+
+void vykclch::bindControls() {
+    bind(Frame1, "Frame1");
+    bind(Label1, "Label1");
+    bind(Label2, "Label2");
+    bind(Label3, "Label3");
+    bind(Label4, "Label4");
+    bind(Label5, "Label5");
+    bind(Label6, "Label6");
+    bind(Label7, "Label7");
+    bind(Text1, "Text1");
+    bind(Text3, "Text3");
+    bind(Text5, "Text5");
+    bind(Text7, "Text7");
+    bind(Text9, "Text9");
+    bind(Text11, "Text11");
+    bind(Text13, "Text13");
+    bind(Command1, "Command1");
+    bind(Command2, "Command2");
+    bind(Frame2, "Frame2");
+    bind(Label8, "Label8");
+    bind(Label9, "Label9");
+    bind(Label10, "Label10");
+    bind(Label11, "Label11");
+    bind(Label12, "Label12");
+    bind(Text15, "Text15");
+    bind(Text17, "Text17");
+    bind(Text19, "Text19");
+    bind(Text14, "Text14");
+    bind(Text21, "Text21");
+    onClick(Command1, [this] { Command1_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
+}
+
+void vykclch::Command1_Click() {
+    namespace survey = geometry::survey;
+    // Number of teeth, root diameter and centre distance are for the user's
+    // notes; no result depends on them.
+    const double da = kernel::readNumber(Text3->text());
+    const double wkPlus1 = kernel::readNumber(Text7->text());
+    const double wk = kernel::readNumber(Text9->text());
+    const double tipHelix = (kernel::angleInputDegrees(Text11->text()) * kernel::kShortPi) / 180;
+
+    const double pb = survey::basePitch(wkPlus1, wk);
+    if (!std::isfinite(pb)) {  // lengths beyond the range of numbers
+        reportCalculationFault();
+        return;
+    }
+    // Shows the base pitch for the table look-up; whatever the answer, it is not used.
+    inputText(QStringLiteral("请查基节表确定模数、齿形角："), QStringLiteral("基节为"), kernel::numText(pb), 4000);
+
+    // Cancel ends quietly; an answer that is no number has been warned about.
+    const auto m = askNumber(QStringLiteral("请输入模数："), QStringLiteral("模数为"), QStringLiteral("4.5"));
+    if (!m) return;
+    Text15->setText(kernel::numText(kernel::roundDecimals(*m, 3)));
+
+    const auto alpha = askNumber(QStringLiteral("请输入齿形角："), QStringLiteral("齿形角为"), QStringLiteral("20"));
+    if (!alpha) return;
+    Text17->setText(kernel::numText(kernel::roundDecimals(*alpha, 3)));
+
+    Text14->setText(kernel::numText(survey::kAddendumCoefficient));
+    Text21->setText(kernel::numText(survey::kBottomClearanceCoefficient));
+
+    const double beta = survey::referenceHelixDegrees(da, *m, tipHelix);
+    if (!std::isfinite(beta)) {
+        reportCalculationFault();
+        return;
+    }
+    Text19->setText(kernel::numText(kernel::roundDecimals(beta, 3)));
+}
+
+void vykclch::Command2_Click() { Unload(); }

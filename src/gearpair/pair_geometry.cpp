@@ -1,0 +1,91 @@
+#include "gearpair/pair_geometry.h"
+
+#include "gearpair/measurement.h"
+#include "kernel/angles.h"
+#include "kernel/fault.h"
+
+#include <cmath>
+
+namespace gearpair {
+
+using kernel::kShortPi;
+using kernel::vbInt;
+
+double arcCosAtan(double c, double pi) { return pi / 2.0 + std::atan(-c / std::sqrt(1.0 - c * c)); }
+
+namespace {
+double number(const QString& text) { return kernel::valueOrFault(kernel::readNumberChecked(text)); }
+double radians(const QString& text) {
+    return kernel::valueOrFault(kernel::angleInputDegreesChecked(text)) * kShortPi / 180.0;
+}
+}  // namespace
+
+PairData readPairData(const PairDataTexts& t) {
+    PairData p;
+    p.z1 = number(t.z1);
+    p.z2 = number(t.z2);
+    p.mn = number(t.mn);
+    p.angleTexts = t.alphaN.contains(QLatin1Char('d'));
+    p.alphaN = radians(t.alphaN);
+    p.beta = radians(t.beta);
+    p.han = number(t.han);
+    p.cn = number(t.cn);
+    p.a = number(t.a);
+    p.b = number(t.b);
+    return p;
+}
+
+PairBasics externalPairBasics(const PairData& p) {
+    PairBasics r;
+    r.mt = p.mn / std::cos(p.beta);
+    r.d1 = p.z1 * r.mt;
+    r.d2 = p.z2 * r.mt;
+    r.alphaT = std::atan(std::tan(p.alphaN) / std::cos(p.beta));
+    r.invAlphaN = std::tan(p.alphaN) - p.alphaN;
+    r.invAlphaT = std::tan(r.alphaT) - r.alphaT;
+    r.db1 = std::cos(r.alphaT) * r.d1;
+    r.db2 = std::cos(r.alphaT) * r.d2;
+    r.betaBDegrees = std::atan(std::tan(p.beta) * std::cos(r.alphaT)) * 180.0 / kShortPi;
+    r.a0 = (r.d2 + r.d1) * 0.5;
+    r.y = (p.a - r.a0) / p.mn;
+    const double c = std::cos(r.alphaT) * (r.a0 / p.a);
+    r.alphaWt = arcCosAtan(c);
+    r.invAlphaWt = std::tan(r.alphaWt) - r.alphaWt;
+    const double sumX =
+        (r.invAlphaWt - r.invAlphaT) * (p.z2 + p.z1) / (std::tan(p.alphaN) + std::tan(p.alphaN));
+    r.sumX = vbInt(sumX * 10000.0 + 0.5) / 10000.0;
+    return r;
+}
+
+ExternalPairGeometry externalPairGeometry(const PairData& p, const PairBasics& b, double x1) {
+    ExternalPairGeometry g;
+    g.x1 = x1;
+    const double x2 = b.sumX - x1;
+    g.dy = b.sumX - b.y;
+    g.x2 = vbInt(x2 * 10000.0 + 0.5) / 10000.0;
+    g.xt1 = std::cos(p.beta) * g.x1;
+    g.xt2 = std::cos(p.beta) * g.x2;
+    g.ha1 = (g.x1 + p.han) * p.mn - p.mn * g.dy;
+    g.ha2 = (g.x2 + p.han) * p.mn - p.mn * g.dy;
+    g.hf1 = (p.cn + p.han - g.x1) * p.mn;
+    g.hf2 = (p.cn + p.han - g.x2) * p.mn;
+    g.h = g.hf1 + g.ha1;
+    g.da1 = 2.0 * g.ha1 + b.d1;
+    g.da2 = 2.0 * g.ha2 + b.d2;
+    g.df1 = b.d1 - 2.0 * g.hf1;
+    g.df2 = b.d2 - 2.0 * g.hf2;
+    g.alphaA1 = arcCosAtan(b.db1 / g.da1);
+    g.alphaA2 = arcCosAtan(b.db2 / g.da2);
+    const double tw = std::tan(b.alphaWt);
+    const double ta1 = std::tan(g.alphaA1);
+    const double ta2 = std::tan(g.alphaA2);
+    g.epsAlpha = ((ta2 - tw) * p.z2 + (ta1 - tw) * p.z1) * (1.0 / 2.0) / kShortPi;
+    g.epsBeta = (std::sin(p.beta) * p.b / kShortPi) / p.mn;
+    g.epsGamma = g.epsBeta + g.epsAlpha;
+    const double u = p.z2 / p.z1;
+    g.eta1 = ((1.0 + u) / u) * (ta2 - tw) / ((p.z1 / p.z2 + 1.0) * tw - ta2);
+    g.eta2 = (1.0 + u) * (ta1 - tw) / ((p.z2 / p.z1 + 1.0) * tw - ta1);
+    return g;
+}
+
+}  // namespace gearpair

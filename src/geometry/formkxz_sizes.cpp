@@ -1,0 +1,35 @@
+#include "geometry/formkxz_sizes.h"
+
+#include "gearpair/measurement.h"
+
+#include <cmath>
+
+namespace geometry::formkxz {
+
+using gearpair::kShortPi;
+
+Gear gear(double z, double mn, double alphaNDegrees, double betaDegrees) {
+    Gear g;
+    g.z = z;
+    g.mn = mn;
+    g.alphaN = alphaNDegrees * kShortPi / 180.0;
+    const double beta = betaDegrees * kShortPi / 180.0;
+    const double mt = mn / std::cos(beta);
+    g.alphaT = std::atan(std::tan(g.alphaN) / std::cos(beta));
+    g.invAlphaN = gearpair::involute(g.alphaN);
+    g.invAlphaT = gearpair::involute(g.alphaT);
+    g.d = z * mt;
+    return g;
+}
+
+std::optional<double> shiftFromOverPins(const Gear& g, double mx, double dp) {
+    const double rM = (mx - dp) / (2.0 * gearpair::oddToothFactor(g.z, kShortPi));
+    const double c = (g.d * std::cos(g.alphaT) / 2.0) / rM;
+    if (!(std::fabs(c) < 1.0)) return std::nullopt;
+    const double alphaMt = std::atan(-c / std::sqrt(1.0 - c * c)) + kShortPi / 2.0;
+    const double invAlphaMt = gearpair::involute(alphaMt);
+    return g.z * ((invAlphaMt - g.invAlphaT) - dp / (g.mn * g.z * std::cos(g.alphaN)) + kShortPi / (2.0 * g.z)) /
+           (2.0 * std::tan(g.alphaN));
+}
+
+}  // namespace geometry::formkxz

@@ -1,0 +1,23 @@
+#include "geometry/forms/measurement_boxes.h"
+
+#include "kernel/angles.h"
+#include "kernel/fault.h"
+#include "kernel/numtext.h"
+
+#include <QLineEdit>
+
+namespace geometry {
+
+double boxNumber(const QLineEdit* box) {
+    return kernel::valueOrFault(kernel::readNumberChecked(box->text()));
+}
+
+double boxAngleDegrees(const QLineEdit* box) {
+    return kernel::valueOrFault(kernel::angleInputDegreesChecked(box->text()));
+}
+
+QString threeDecimals(double v) {
+    return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), 3)));
+}
+
+}  // namespace geometry

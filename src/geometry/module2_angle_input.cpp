@@ -1,0 +1,14 @@
+#include "geometry/module2_angle_input.h"
+
+#include "kernel/angles.h"
+#include "kernel/numtext.h"
+
+namespace geometry {
+
+std::optional<double> module2AngleDegrees(const QString& text) {
+    if (text.contains(QLatin1Char('d'), Qt::CaseSensitive))
+        return kernel::strictNumber(Module2::AngleTextToDegrees(text));
+    return kernel::readNumberChecked(text);
+}
+
+}  // namespace geometry
