@@ -5,6 +5,7 @@
 #include "form_test.h"
 #include "platform/captionfit.h"
 
+#include <array>
 #include <map>
 
 using namespace platform;
@@ -240,12 +241,34 @@ TEST_F(Vykclch, ZeroTipDiameterStopsBeforeTheHelixAngle) {
     }
 }
 
-TEST_F(Vykclch, HelixAngleBeyondTheRangeOfNumbers) {
-    inputs("84", "21.256", "15.352", "1e999");
+// A measured size or tip helix angle beyond the range of numbers stops at the
+// reading, before any question is asked.
+TEST_F(Vykclch, InputsBeyondTheRangeOfNumbersStopBeforeTheQuestions) {
+    const std::array<const char*, 4> cases[] = {
+        {"1e999", "21.256", "15.352", "10"},
+        {"84", "21.256", "15.352", "1e999"},
+        {"84", "21.256", "15.352", "-1e999"},
+        {"84", "21.256", "15.352", "1e308"},  // finite degrees, but no angle in radians
+    };
+    for (const auto& [da, wkPlus1, wk, tip] : cases) {
+        dialogs.clear();
+        inputs(da, wkPlus1, wk, tip);
+        markOutputs();
+        click(w->Command1);
+        EXPECT_EQ(writtenOutputs(), QStringList()) << da << " " << tip;
+        EXPECT_EQ(dialogs.transcript, calculationFault()) << da << " " << tip;
+    }
+}
+
+// A module so large that the reference diameter overflows: the boxes before the
+// helix angle are written, the helix angle is not.
+TEST_F(Vykclch, HugeModuleStopsAtTheHelixAngle) {
+    workedInputs();
     markOutputs();
-    answers({QStringLiteral(""), QStringLiteral("2"), QStringLiteral("20")});
+    answers({QStringLiteral(""), QStringLiteral("1e308"), QStringLiteral("20")});
     click(w->Command1);
     EXPECT_EQ(writtenOutputs(), QStringList({"Text15", "Text17", "Text14", "Text21"}));
+    EXPECT_EQ(w->Text15->text(), QStringLiteral("1E+308"));
     EXPECT_EQ(dialogs.transcript, plus({pitchBox("5.904"), moduleBox(), angleBox()}, calculationFault()));
 }
 

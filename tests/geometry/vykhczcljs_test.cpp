@@ -236,7 +236,11 @@ const FaultCase kFaults[] = {
     // Numbers beyond the range of numbers.
     {"moduleInfinite", "20", "40", "1e999", {}},
     {"moduleHuge", "20", "40", "1e308", {"Text5"}},
-    {"teethInfinite", "1e999", "40", "5", {"Text5", "Text6"}},
+    // A typed number beyond the range stops at the reading, before any box.
+    {"pinionTeethInfinite", "1e999", "40", "5", {}},
+    {"wheelTeethInfinite", "20", "-1e999", "5", {}},
+    // A wheel diameter that overflows: the step writes neither diameter.
+    {"wheelDiameterOverflows", "20", "1e308", "5", {"Text5", "Text6"}},
     // z2 / z1 overflows, z1 / z2 underflows to 0: the cone distance divides by sin 0.
     {"ratioOverflows", "1e-300", "1e300", "1e-300", {"Text5", "Text6", "Text7", "Text8"}},
 };

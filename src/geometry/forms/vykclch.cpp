@@ -1,8 +1,11 @@
 #include "geometry/forms/vykclch.h"
 
+#include "geometry/forms/measurement_boxes.h"
 #include "geometry/survey.h"
+#include "kernel/fault.h"
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
+#include "platform/calculation.h"
 #include "platform/dialogs.h"
 
 #include <cmath>
@@ -133,40 +136,35 @@ void vykclch::bindControls() {
 }
 
 void vykclch::Command1_Click() {
-    namespace survey = geometry::survey;
-    // Number of teeth, root diameter and centre distance are for the user's
-    // notes; no result depends on them.
-    const double da = kernel::readNumber(Text3->text());
-    const double wkPlus1 = kernel::readNumber(Text7->text());
-    const double wk = kernel::readNumber(Text9->text());
-    const double tipHelix = (kernel::angleInputDegrees(Text11->text()) * kernel::kShortPi) / 180;
+    runCalculation([&] {
+        namespace survey = geometry::survey;
+        using kernel::finiteOrFault;
+        // Number of teeth, root diameter and centre distance are for the user's
+        // notes; no result depends on them. A measured size beyond the range of
+        // numbers stops here, before any question is asked.
+        const double da = geometry::boxNumber(Text3);
+        const double wkPlus1 = geometry::boxNumber(Text7);
+        const double wk = geometry::boxNumber(Text9);
+        const double tipHelix = finiteOrFault((geometry::boxAngleDegrees(Text11) * kernel::kShortPi) / 180);
 
-    const double pb = survey::basePitch(wkPlus1, wk);
-    if (!std::isfinite(pb)) {  // lengths beyond the range of numbers
-        reportCalculationFault();
-        return;
-    }
-    // Shows the base pitch for the table look-up; whatever the answer, it is not used.
-    inputText(QStringLiteral("请查基节表确定模数、齿形角："), QStringLiteral("基节为"), kernel::numText(pb), 4000);
+        const double pb = finiteOrFault(survey::basePitch(wkPlus1, wk));
+        // Shows the base pitch for the table look-up; whatever the answer, it is not used.
+        inputText(QStringLiteral("请查基节表确定模数、齿形角："), QStringLiteral("基节为"), kernel::numText(pb), 4000);
 
-    // Cancel ends quietly; an answer that is no number has been warned about.
-    const auto m = askNumber(QStringLiteral("请输入模数："), QStringLiteral("模数为"), QStringLiteral("4.5"));
-    if (!m) return;
-    Text15->setText(kernel::numText(kernel::roundDecimals(*m, 3)));
+        // Cancel ends quietly; an answer that is no number has been warned about.
+        const auto m = askNumber(QStringLiteral("请输入模数："), QStringLiteral("模数为"), QStringLiteral("4.5"));
+        if (!m) endCalculation();
+        Text15->setText(geometry::threeDecimals(*m));
 
-    const auto alpha = askNumber(QStringLiteral("请输入齿形角："), QStringLiteral("齿形角为"), QStringLiteral("20"));
-    if (!alpha) return;
-    Text17->setText(kernel::numText(kernel::roundDecimals(*alpha, 3)));
+        const auto alpha = askNumber(QStringLiteral("请输入齿形角："), QStringLiteral("齿形角为"), QStringLiteral("20"));
+        if (!alpha) endCalculation();
+        Text17->setText(geometry::threeDecimals(*alpha));
 
-    Text14->setText(kernel::numText(survey::kAddendumCoefficient));
-    Text21->setText(kernel::numText(survey::kBottomClearanceCoefficient));
+        Text14->setText(geometry::threeDecimals(survey::kAddendumCoefficient));
+        Text21->setText(geometry::threeDecimals(survey::kBottomClearanceCoefficient));
 
-    const double beta = survey::referenceHelixDegrees(da, *m, tipHelix);
-    if (!std::isfinite(beta)) {
-        reportCalculationFault();
-        return;
-    }
-    Text19->setText(kernel::numText(kernel::roundDecimals(beta, 3)));
+        Text19->setText(geometry::threeDecimals(survey::referenceHelixDegrees(da, *m, tipHelix)));
+    });
 }
 
 void vykclch::Command2_Click() { Unload(); }

@@ -1,9 +1,11 @@
 #include "geometry/forms/vykhczcljs.h"
 
 #include "geometry/bevel.h"
+#include "geometry/forms/measurement_boxes.h"
+#include "kernel/fault.h"
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
-#include "platform/dialogs.h"
+#include "platform/calculation.h"
 
 #include <cmath>
 
@@ -180,44 +182,52 @@ void vykhczcljs::bindControls() {
     onClick(Command2, [this] { Command2_Click(); });
 }
 
-bool vykhczcljs::showStep(std::initializer_list<Shown> values) {
-    for (const Shown& v : values) {
-        if (!std::isfinite(v.value)) {
-            reportCalculationFault();
-            return false;
-        }
-    }
-    for (const Shown& v : values) v.box->setText(kernel::numText(kernel::roundDecimals(v.value, v.decimals)));
-    return true;
+namespace {
+
+// A value as shown with n decimals; a value that is not finite stops the calculation.
+QString shown(double v, int decimals) {
+    return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), decimals)));
 }
 
-void vykhczcljs::Command1_Click() {
-    namespace bevel = geometry::bevel;
-    const double z1 = kernel::readNumber(Text1->text());
-    const double z2 = kernel::readNumber(Text16->text());
-    const double m = kernel::readNumber(Text2->text());
-    // The pressure angle enters no size; an angle text there asks for the pitch
-    // angles as angle texts too.
-    const bool angleTexts = Text3->text().contains(QLatin1Char('d'), Qt::CaseSensitive);
+}  // namespace
 
-    const bevel::PairSizes s = bevel::pairSizes(z1, z2, m);
-    if (!showStep({{Text5, s.workingDepth, 3}})) return;
-    if (!showStep({{Text6, s.toothDepth, 2}})) return;
-    if (!showStep({{Text7, s.d1, 3}, {Text8, s.d2, 3}})) return;
-    if (angleTexts) {
-        if (!std::isfinite(s.delta1) || !std::isfinite(s.delta2)) {
-            reportCalculationFault();
-            return;
-        }
-        Text9->setText(kernel::DWS(s.delta1));
-        Text10->setText(kernel::DWS(s.delta2));
-    } else if (!showStep({{Text9, s.delta1, 3}, {Text10, s.delta2, 3}})) {
-        return;
-    }
-    if (!showStep({{Text11, s.coneDistance, 2}})) return;
-    if (!showStep({{Text12, s.ha1, 2}, {Text13, s.ha2, 2}})) return;
-    if (!showStep({{Text14, s.crown1, 3}, {Text15, s.crown2, 3}})) return;
-    Text17->setText(bevel::backlashText(m));
+void vykhczcljs::Command1_Click() {
+    runCalculation([&] {
+        namespace bevel = geometry::bevel;
+        const double z1 = geometry::boxNumber(Text1);
+        const double z2 = geometry::boxNumber(Text16);
+        const double m = geometry::boxNumber(Text2);
+        // The pressure angle enters no size; an angle text there asks for the
+        // pitch angles as angle texts too.
+        const bool angleTexts = Text3->text().contains(QLatin1Char('d'), Qt::CaseSensitive);
+
+        // Each step computes its values before it writes any of them, so a step
+        // that cannot be computed leaves all its boxes as they were.
+        const bevel::PairSizes s = bevel::pairSizes(z1, z2, m);
+        Text5->setText(shown(s.workingDepth, 3));
+        Text6->setText(shown(s.toothDepth, 2));
+
+        const QString d1 = shown(s.d1, 3), d2 = shown(s.d2, 3);
+        Text7->setText(d1);
+        Text8->setText(d2);
+
+        const QString delta1 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta1)) : shown(s.delta1, 3);
+        const QString delta2 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta2)) : shown(s.delta2, 3);
+        Text9->setText(delta1);
+        Text10->setText(delta2);
+
+        Text11->setText(shown(s.coneDistance, 2));
+
+        const QString ha1 = shown(s.ha1, 2), ha2 = shown(s.ha2, 2);
+        Text12->setText(ha1);
+        Text13->setText(ha2);
+
+        const QString crown1 = shown(s.crown1, 3), crown2 = shown(s.crown2, 3);
+        Text14->setText(crown1);
+        Text15->setText(crown2);
+
+        Text17->setText(bevel::backlashText(m));
+    });
 }
 
 void vykhczcljs::Command2_Click() { Unload(); }

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <initializer_list>
-
 class vykhczcljs : public platform::Form {
     Q_OBJECT
 public:
@@ -49,14 +47,4 @@ public:
 
 protected:
     void bindControls() override;
-
-private:
-    struct Shown {
-        QLineEdit* box;
-        double value;
-        int decimals;
-    };
-    // Writes the values of one step, rounded, when all of them are finite;
-    // otherwise reports the calculation fault and writes none. False: stop.
-    static bool showStep(std::initializer_list<Shown> values);
 };
