@@ -336,7 +336,15 @@ TEST_F(FineMode, CancelOrAnAnswerThatIsNoNumberKeepsEveryBox) {
     chooseRow(7);
     dialogs.answer(QStringLiteral("1.25,1,0.75,(0.5)"));
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript.size(), 3u);
+    std::vector<Box> expected{prompt(QStringLiteral("1.25,1,0.75,(0.5)"))};
+    for (const Box& b : warning()) expected.push_back(b);
+    EXPECT_EQ(dialogs.transcript, expected);
+    EXPECT_EQ(results(), earlier);
+    // Cancel there too.
+    dialogs.clear();
+    dialogs.answer(std::nullopt);
+    click(w->Command1);
+    EXPECT_EQ(dialogs.transcript, std::vector<Box>({prompt(QStringLiteral("1.25,1,0.75,(0.5)"))}));
     EXPECT_EQ(results(), earlier);
 }
 
