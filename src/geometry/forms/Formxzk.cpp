@@ -166,7 +166,7 @@ void Formxzk::calculate() {
     in.k = kernel::valueOrFault(kernel::wholeNumber16(Text6->text()));
     in.alphaNDegrees = heldSingle(kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text())));
     in.betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
-    if (xzk::isRightAngleHelix(in.betaDegrees)) throw kernel::CalculationFault{};
+    if (geometry::isRightAngleHelix(in.betaDegrees)) throw kernel::CalculationFault{};
 
     const xzk::NominalSizes s = xzk::nominalSizes(in);
     Text12->setText(decimals(s.x, 4));
