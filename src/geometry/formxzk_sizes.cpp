@@ -14,8 +14,6 @@ float toSingle(double v) {
     return static_cast<float>(v);
 }
 
-bool isRightAngleHelix(double betaDegrees) { return std::fmod(std::fabs(betaDegrees), 180.0) == 90.0; }
-
 NominalSizes nominalSizes(const HeldInputs& in) {
     NominalSizes s;
     s.alphaN = toSingle(static_cast<double>(in.alphaNDegrees) * kSinglePi / 180.0);

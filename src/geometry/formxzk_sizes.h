@@ -42,11 +42,6 @@ struct NominalSizes {
     float sc = 0.0f;  // constant chord tooth thickness
 };
 
-// True for a helix angle of 90 degrees (or an odd multiple of it), whose cosine
-// is zero: no gear has it, although the rounded pi leaves a tiny cosine that
-// would give huge, meaningless sizes.
-bool isRightAngleHelix(double betaDegrees);
-
 // Pressure angles, profile shift coefficient from the base tangent length, and
 // the tooth thicknesses.
 NominalSizes nominalSizes(const HeldInputs& in);

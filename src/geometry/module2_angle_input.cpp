@@ -3,6 +3,8 @@
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
 
+#include <cmath>
+
 namespace geometry {
 
 std::optional<double> module2AngleDegrees(const QString& text) {
@@ -10,5 +12,7 @@ std::optional<double> module2AngleDegrees(const QString& text) {
         return kernel::strictNumber(Module2::AngleTextToDegrees(text));
     return kernel::readNumberChecked(text);
 }
+
+bool isRightAngleHelix(double betaDegrees) { return std::fmod(std::fabs(betaDegrees), 180.0) == 90.0; }
 
 }  // namespace geometry

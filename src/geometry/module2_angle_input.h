@@ -14,4 +14,9 @@ namespace geometry {
 // a calculation.
 std::optional<double> module2AngleDegrees(const QString& text);
 
+// True for a helix angle of 90 degrees (or an odd multiple of it), whose cosine
+// is zero: no gear has it, although the rounded pi leaves a tiny cosine that
+// would give huge, meaningless sizes.
+bool isRightAngleHelix(double betaDegrees);
+
 }  // namespace geometry

@@ -228,6 +228,11 @@ const FaultCase kFaults[] = {
     {"pressureAngle0", {"20", "2", "0", "0", "44.807", "-0.05", "-0.1", "3.464"}, {}},
     {"helix90", {"20", "2", "20", "90", "44.807", "-0.05", "-0.1", "3.464"}, {}},
     {"helix90AngleText", {"20", "2", "20", "90d", "44.807", "-0.05", "-0.1", "3.464"}, {}},
+    // The short pi leaves cos(90 degrees) a tiny number: without the check a
+    // large enough dimension over pins would show sizes of millions of mm.
+    {"helix90LargeDimension", {"20", "2", "20", "90", "200", "-0.05", "-0.1", "3.464"}, {}},
+    {"helixMinus90LargeDimension", {"20", "2", "20", "-90", "1000", "-0.05", "-0.1", "3.464"}, {}},
+    {"helix270LargeDimension", {"20", "2", "20", "270", "200", "-0.05", "-0.1", "3.464"}, {}},
     {"overPinsBeyondNumbers", {"20", "2", "20", "0", "1e400", "-0.05", "-0.1", "3.464"}, {}},
     // The upper deviation brings the dimension down to the pin: the nominal
     // tooth thickness and span number stay.

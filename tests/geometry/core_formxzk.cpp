@@ -2,6 +2,7 @@
 // their own.
 #include "gearpair/measurement.h"
 #include "geometry/formxzk_sizes.h"
+#include "geometry/module2_angle_input.h"
 #include "kernel/numtext.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ TEST(FormxzkSizes, DoubleTeethAreHeldInSixteenBits) {
 }
 
 TEST(FormxzkSizes, RightAngleHelix) {
-    for (double b : {90.0, -90.0, 270.0, -450.0}) EXPECT_TRUE(isRightAngleHelix(b)) << b;
-    for (double b : {0.0, 15.0, 89.999, 90.001, 180.0, -180.0}) EXPECT_FALSE(isRightAngleHelix(b)) << b;
+    for (double b : {90.0, -90.0, 270.0, -450.0}) EXPECT_TRUE(geometry::isRightAngleHelix(b)) << b;
+    for (double b : {0.0, 15.0, 89.999, 90.001, 180.0, -180.0}) EXPECT_FALSE(geometry::isRightAngleHelix(b)) << b;
 }
 
 // Without a pin the flank contact lies at the pin centre: the contact circle is

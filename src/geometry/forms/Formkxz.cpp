@@ -155,6 +155,7 @@ void Formkxz::calculate() {
     const double dp = numberOf(Text15);
     const double alphaNDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text()));
     const double betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
+    if (geometry::isRightAngleHelix(betaDegrees)) throw kernel::CalculationFault{};
 
     const kxz::Gear g = kxz::gear(z, mn, alphaNDegrees, betaDegrees);
     const auto shiftOver = [&](double mx) {

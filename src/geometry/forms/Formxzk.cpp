@@ -166,7 +166,7 @@ void Formxzk::calculate() {
     in.k = kernel::valueOrFault(kernel::wholeNumber16(Text6->text()));
     in.alphaNDegrees = heldSingle(kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text())));
     in.betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
-    if (xzk::isRightAngleHelix(in.betaDegrees)) throw kernel::CalculationFault{};
+    if (geometry::isRightAngleHelix(in.betaDegrees)) throw kernel::CalculationFault{};
 
     const xzk::NominalSizes s = xzk::nominalSizes(in);
     Text12->setText(decimals(s.x, 4));
@@ -178,7 +178,6 @@ void Formxzk::calculate() {
     if (!answer) endCalculation();  // cancelled, or no number (already warned)
     const float dp = heldSingle(*answer);
     Text16->setText(kernel::numTextSingle(dp));
-    if (!(dp > 0.0f)) throw kernel::CalculationFault{};  // no pin to measure with
 
     // The nominal pin angle comes first: the contact circle needs it.
     const double target = kernel::finiteOrFault(kernel::valueOrFault(xzk::pinCentreTarget(in, s, dp)));
@@ -204,12 +203,13 @@ void Formxzk::calculate() {
     const xzk::DeviatedSizes lower = xzk::deviatedSizes(pass, dp);
     Text11->setText(decimals(lower.sn - s.sn, 3));
 
+    // The pin angles of both deviated teeth are solved before any dimension over
+    // pins is shown: where one does not settle, no dimension over pins appears.
+    const double alphaMUpper = kernel::valueOrFault(xzk::pinAngle(kernel::finiteOrFault(upper.target)));
+    const double alphaMLower = kernel::valueOrFault(xzk::pinAngle(kernel::finiteOrFault(lower.target)));
+
     const float m = heldSingle(xzk::overPinsDimension(d, s.alphaT, alphaM, dp, in.z));
     Text13->setText(decimals(m, 3));
-
-    const double alphaMUpper = kernel::valueOrFault(xzk::pinAngle(kernel::finiteOrFault(upper.target)));
     Text14->setText(decimals(xzk::deviatedOverPinsDimension(d, upper.alphaT, alphaMUpper, dp, in.z) - m, 3));
-
-    const double alphaMLower = kernel::valueOrFault(xzk::pinAngle(kernel::finiteOrFault(lower.target)));
     Text15->setText(decimals(xzk::deviatedOverPinsDimension(d, lower.alphaT, alphaMLower, dp, in.z) - m, 3));
 }
