@@ -118,8 +118,13 @@ std::optional<double> solveDouble(double target, double start) {
 
 std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Precision precision) {
     if (!std::isfinite(invAlphaM) || !std::isfinite(startRadians)) return std::nullopt;
-    return precision == Precision::Single ? solveSingle(invAlphaM, startRadians)
-                                          : solveDouble(invAlphaM, startRadians);
+    const std::optional<double> t = precision == Precision::Single ? solveSingle(invAlphaM, startRadians)
+                                                                   : solveDouble(invAlphaM, startRadians);
+    // tan t - t = c has a root on every branch of the tangent; only the one
+    // between -90 and 90 degrees is a pressure angle. Far from the proposed pin
+    // the steps can land on another branch, whose angle means nothing.
+    if (t && !(std::fabs(*t) < std::acos(0.0))) return std::nullopt;
+    return t;
 }
 
 double proposedPinDiameter(double mn) { return 1.732 * mn; }

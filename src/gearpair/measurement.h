@@ -86,8 +86,9 @@ double pinCentreInvolute(double z, double mn, double alphaN, double invAlphaT, d
 // in double from them); in Double everything stays double.
 // Settled when a step changes the angle by at most 1E-07 (in Single also by at
 // most one float unit in the last place, which above 1 rad is more than 1E-07).
-// No value when it has not settled after 100 steps or meets a value that is not
-// finite.
+// No value when it has not settled after 100 steps, meets a value that is not
+// finite, or settles on a root outside -90 ... 90 degrees (another branch of
+// the tangent, which is no pressure angle).
 enum class Precision { Single, Double };
 std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Precision precision);
 // The usual start: 60 degrees with the short pi, and 89 degrees for the windows

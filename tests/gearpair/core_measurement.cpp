@@ -144,3 +144,17 @@ TEST(GearMeasurement, InternalGearBetweenPins) {
     const double sn = (kShortPi / 2 - 2 * 0.3 * std::tan(an)) * 2;
     EXPECT_NEAR(shiftFromInternalToothThickness(sn, 2, an), 0.3, 1e-12);
 }
+
+TEST(PinAngleSolver, RejectsARootOnAnotherBranchOfTheTangent) {
+    // A pin far too large for the gear: the steps settle near 4.6 rad, on the
+    // next branch of the tangent, where no pressure angle lies.
+    const double target = involute(4.6);
+    ASSERT_TRUE(std::isfinite(target));
+    for (const Precision p : {Precision::Single, Precision::Double}) {
+        for (const double start : {startAngle(60), startAngle(89), 4.55}) {
+            const auto t = solvePinAngle(target, start, p);
+            if (t) EXPECT_LT(std::fabs(*t), std::acos(0.0));
+        }
+    }
+    EXPECT_FALSE(solvePinAngle(target, 4.55, Precision::Double).has_value());
+}

@@ -396,6 +396,8 @@ const FaultCase kFaults[] = {
     {"lowerPinAngleDoesNotSettle", kSpur20, "2.25", kDeviationsWritten},
     {"pinBeyondFloats", kSpur20, "1e39", kBeforePrompt},
     {"pinFarTooLarge", kSpur20, "1000", kWithPin},
+    // The pin angle settles on another branch of the tangent, far beyond 90 degrees.
+    {"pinSettlesOnAnotherBranch", kSpur20, "100", kWithPin},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
