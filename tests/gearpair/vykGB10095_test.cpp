@@ -183,6 +183,34 @@ TEST_F(VykGB10095, WorkedGearsBoxByBox) {
     }
 }
 
+TEST_F(VykGB10095, BoxesAreWrittenInOrder) {
+    struct Case {
+        QRadioButton* kind;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {w->Option1, {"Text3", "Text4", "Text12", "Text16", "Text13", "Text14", "Text15", "Text8", "Text9",
+                      "Text10", "Text17", "Text18"}},
+        {w->Option2, {"Text3", "Text4", "Text12", "Text16", "Text13", "Text14", "Text15", "Text8", "Text9",
+                      "Text10", "Text17", "Text18"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->objectName().toStdString());
+        click(c.kind);
+        inputs({"30", "3", "20", "0", "0", "150", "7"});
+        markResults();
+        QStringList order;
+        std::vector<QMetaObject::Connection> links;
+        for (QLineEdit* box : resultBoxes())
+            links.push_back(
+                QObject::connect(box, &QLineEdit::textChanged, [&order, box] { order << box->objectName(); }));
+        dialogs.answer(QStringLiteral("5"));
+        click(w->Command1);
+        for (const auto& link : links) QObject::disconnect(link);
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 TEST_F(VykGB10095, OtherVectors) {
     // Each row changes one input of the first worked gear and names the boxes it expects.
     struct Case {
