@@ -374,6 +374,54 @@ TEST_F(Vykcljsgb, InputThatCannotBeComputedStopsWithTheFaultReport) {
     }
 }
 
+TEST_F(Vykcljsgb, NoInputShowsNanOrInfinity) {
+    // Odd designs and answers: each run ends (done, stopped or refused), and no
+    // box shows a value that is not a number.
+    struct Case {
+        const char* what;
+        Pair pair;
+        const char* shift;
+        const char* pin;
+        const char* k1 = nullptr;
+        const char* k2 = nullptr;
+    };
+    const Case cases[] = {
+        {"right-angle helix", {"20", "40", "2", "20", "90", "60", "8"}, "0", "3.464"},
+        {"right-angle pressure angle", {"20", "40", "2", "90", "0", "60", "8"}, "0", "3.464"},
+        {"no pressure angle", {"20", "40", "2", "0", "0", "60", "8"}, "0", "3.464"},
+        {"negative module", {"20", "40", "-2", "20", "0", "60", "8"}, "0", "3.464"},
+        {"negative teeth", {"-20", "40", "2", "20", "0", "60", "8"}, "0", "3.464"},
+        {"a million teeth", {"1E6", "1E6", "2", "20", "0", "2E6", "8"}, "0", "3.464"},
+        {"huge profile shift", {"20", "40", "2", "20", "0", "60", "8"}, "1E10", "3.464"},
+        {"negative pin", {"20", "40", "2", "20", "0", "60", "8"}, "0", "-5"},
+        {"huge pin", {"20", "40", "2", "20", "0", "60", "8"}, "0", "1E300"},
+        {"huge typed span", {"20", "40", "2", "20", "0", "60", "8"}, "0", "3.464", "1E300", "1E308"},
+        {"negative typed span", {"20", "40", "2", "20", "0", "60", "8"}, "0", "3.464", "-3", "-1E5"},
+        {"angle texts", {"20", "40", "2", "20d30'", "15d", "63", "8"}, "0", "3.464"},
+    };
+    click(w->Option1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(c.k1 ? w->Option5 : w->Option4);
+        inputs(c.pair);
+        if (c.k1) {
+            type(w->Text46, QString::fromUtf8(c.k1));
+            type(w->Text47, QString::fromUtf8(c.k2));
+        }
+        markResults();
+        dialogs.clear();
+        dialogs.answer(QString::fromUtf8(c.shift));
+        dialogs.answer(QString::fromUtf8(c.pin));
+        click(w->Command1);
+        for (QLineEdit* box : resultBoxes()) {
+            EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                << box->objectName().toStdString();
+            EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << box->objectName().toStdString();
+        }
+    }
+}
+
 // ---- Span number options -----------------------------------------------------
 
 TEST_F(Vykcljsgb, SpanOptionsColourTheSpanBoxes) {
