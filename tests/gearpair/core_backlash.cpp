@@ -189,6 +189,15 @@ TEST(PairAccuracyTexts, DesignationAndLookups) {
         {40, 2, -1, "±", "", "", ""},
         {0, 0, 8, "±0", "0", "0", "0"},
         {0, 0, 13, "±", "", "", ""},
+        // The edges of the table: the first and last diameter and module limits
+        // belong to their rows, grade 0 is looked up like any other, and a
+        // diameter range never lends a module range to its neighbour.
+        {5, 0.5, 5, "±0.0047", "0.011", "0.0046", "0.009"},
+        {10, 1, 0, "±0.0008", "0.002", "0.0008", ""},
+        {560, 16, 12, "±0.115", "0.404", "0.186", "0.323"},
+        {560.001, 16, 8, "±0", "0", "0", "0"},
+        {40, 0.49, 8, "±0", "0", "0", "0"},
+        {50, 12, 8, "±0", "0", "0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.d << " " << c.mn << " " << c.grade);

@@ -183,6 +183,34 @@ TEST_F(VykGB10095, WorkedGearsBoxByBox) {
     }
 }
 
+TEST_F(VykGB10095, BoxesAreWrittenInOrder) {
+    struct Case {
+        QRadioButton* kind;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {w->Option1, {"Text3", "Text4", "Text12", "Text16", "Text13", "Text14", "Text15", "Text8", "Text9",
+                      "Text10", "Text17", "Text18"}},
+        {w->Option2, {"Text3", "Text4", "Text12", "Text16", "Text13", "Text14", "Text15", "Text8", "Text9",
+                      "Text10", "Text17", "Text18"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->objectName().toStdString());
+        click(c.kind);
+        inputs({"30", "3", "20", "0", "0", "150", "7"});
+        markResults();
+        QStringList order;
+        std::vector<QMetaObject::Connection> links;
+        for (QLineEdit* box : resultBoxes())
+            links.push_back(
+                QObject::connect(box, &QLineEdit::textChanged, [&order, box] { order << box->objectName(); }));
+        dialogs.answer(QStringLiteral("5"));
+        click(w->Command1);
+        for (const auto& link : links) QObject::disconnect(link);
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 TEST_F(VykGB10095, OtherVectors) {
     // Each row changes one input of the first worked gear and names the boxes it expects.
     struct Case {
@@ -320,6 +348,47 @@ TEST_F(VykGB10095, InputsThatCannotBeComputedStopWithTheFaultReport) {
         for (QLineEdit* box : resultBoxes()) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
             EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        }
+    }
+}
+
+TEST_F(VykGB10095, NoInputShowsNanOrInfinity) {
+    // Odd gears and pins of both kinds: each run ends (done, stopped or
+    // refused), and no box shows a value that is not a number.
+    struct Case {
+        const char* what;
+        Gear gear;
+        const char* pin;
+    };
+    const Case cases[] = {
+        {"right-angle helix", {"30", "3", "20", "90", "0", "150", "7"}, "5"},
+        {"right-angle pressure angle", {"30", "3", "90", "0", "0", "150", "7"}, "5"},
+        {"no pressure angle", {"30", "3", "0", "0", "0", "150", "7"}, "5"},
+        {"negative module", {"30", "-3", "20", "0", "0", "150", "7"}, "5"},
+        {"negative teeth", {"-30", "3", "20", "0", "0", "150", "7"}, "5"},
+        {"one tooth", {"1", "3", "20", "0", "0", "150", "7"}, "5"},
+        {"a million teeth", {"1E6", "3", "20", "0", "0", "150", "7"}, "5"},
+        {"huge profile shift", {"30", "3", "20", "0", "1E10", "150", "7"}, "5"},
+        {"zero pin", {"30", "3", "20", "0", "0", "150", "7"}, "0"},
+        {"negative pin", {"30", "3", "20", "0", "0", "150", "7"}, "-5"},
+        {"pin as wide as the gear", {"30", "3", "20", "0", "0", "150", "7"}, "200"},
+        {"huge grade", {"30", "3", "20", "0", "0", "150", "1E300"}, "5"},
+    };
+    for (QRadioButton* kind : {w->Option1, w->Option2}) {
+        click(kind);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << kind->objectName().toStdString() << " " << c.what);
+            inputs(c.gear);
+            markResults();
+            dialogs.clear();
+            dialogs.answer(QString::fromUtf8(c.pin));
+            click(w->Command1);
+            for (QLineEdit* box : resultBoxes()) {
+                EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                    << box->objectName().toStdString();
+                EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                    << box->objectName().toStdString();
+            }
         }
     }
 }

@@ -179,6 +179,66 @@ TEST_F(Vykcljsgb, WorkedPairBoxByBox) {
     EXPECT_FALSE(text("Text31").isEmpty());
 }
 
+TEST_F(Vykcljsgb, WorkedPairWritesItsBoxesInOrder) {
+    inputs(kWorked);
+    click(w->Option1);
+    markResults();
+    QStringList order;
+    for (QLineEdit* box : resultBoxes())
+        QObject::connect(box, &QLineEdit::textChanged, [&order, box] { order << box->objectName(); });
+    dialogs.answer(QStringLiteral("0"));
+    dialogs.answer(QStringLiteral("3.464"));
+    click(w->Command1);
+    EXPECT_EQ(order, QStringList({
+                         "Text7",                                                        // backlash
+                         "Text10", "Text11", "Text24", "Text25", "Text26",               // before the prompt
+                         "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18",
+                         "Text20", "Text21", "Text22", "Text23",                         // before the check
+                         "Text32", "Text34", "Text36", "Text38", "Text39",               // after it
+                         "Text46", "Text47", "Text48", "Text49", "Text40", "Text41",      // measurement
+                         "Text56", "Text54", "Text57",                                   // over pins
+                         "Text42", "Text43", "Text44", "Text45", "Text50", "Text52", "Text51", "Text53",
+                         "Text58", "Text60", "Text59", "Text61",                         // over-pins deviations
+                         "Text28", "Text29", "Text30", "Text31",                         // active profile
+                         "Text9", "Text27", "Text33", "Text35", "Text37", "Text55", "Text62", "Text19",
+                         "Text65",                                                       // accuracy
+                     }));
+}
+
+TEST_F(Vykcljsgb, EachGearTakesTheOddToothFactorOfItsOwnTeeth) {
+    // 17 teeth are odd: the over-pins deviations of that gear carry cos(90°/17)
+    // (without it they would read -0.11 and -0.293 with the 24-tooth pair), the
+    // even gear none, whichever place the odd gear takes.
+    struct Case {
+        const char* z1;
+        const char* z2;
+        const char* a;
+        const char* eyns1;
+        const char* eyni1;
+        const char* eyns2;
+        const char* eyni2;
+    };
+    const Case cases[] = {
+        {"17", "24", "41", "-0.109", "-0.292", "-0.115", "-0.308"},
+        {"24", "17", "41", "-0.115", "-0.308", "-0.109", "-0.292"},
+        {"17", "22", "39", "-0.109", "-0.291", "-0.113", "-0.303"},
+    };
+    click(w->Option1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.z1 << "/" << c.z2);
+        inputs({c.z1, c.z2, "2", "20", "0", c.a, "8"});
+        dialogs.clear();
+        dialogs.answer(QStringLiteral("0"));
+        dialogs.answer(QStringLiteral("3.464"));
+        click(w->Command1);
+        EXPECT_EQ(dialogs.transcript, std::vector<Box>({shiftPrompt("0"), pinPrompt("3.464")}));
+        EXPECT_EQ(text("Text58"), QString::fromUtf8(c.eyns1));
+        EXPECT_EQ(text("Text60"), QString::fromUtf8(c.eyni1));
+        EXPECT_EQ(text("Text59"), QString::fromUtf8(c.eyns2));
+        EXPECT_EQ(text("Text61"), QString::fromUtf8(c.eyni2));
+    }
+}
+
 TEST_F(Vykcljsgb, DeviationsByGrade) {
     // The worked pair with other grades: br by grade, Fr of each gear by its diameter.
     struct Case {
@@ -310,6 +370,54 @@ TEST_F(Vykcljsgb, InputThatCannotBeComputedStopsWithTheFaultReport) {
         for (QLineEdit* box : resultBoxes()) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
             EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        }
+    }
+}
+
+TEST_F(Vykcljsgb, NoInputShowsNanOrInfinity) {
+    // Odd designs and answers: each run ends (done, stopped or refused), and no
+    // box shows a value that is not a number.
+    struct Case {
+        const char* what;
+        Pair pair;
+        const char* shift;
+        const char* pin;
+        const char* k1 = nullptr;
+        const char* k2 = nullptr;
+    };
+    const Case cases[] = {
+        {"right-angle helix", {"20", "40", "2", "20", "90", "60", "8"}, "0", "3.464"},
+        {"right-angle pressure angle", {"20", "40", "2", "90", "0", "60", "8"}, "0", "3.464"},
+        {"no pressure angle", {"20", "40", "2", "0", "0", "60", "8"}, "0", "3.464"},
+        {"negative module", {"20", "40", "-2", "20", "0", "60", "8"}, "0", "3.464"},
+        {"negative teeth", {"-20", "40", "2", "20", "0", "60", "8"}, "0", "3.464"},
+        {"a million teeth", {"1E6", "1E6", "2", "20", "0", "2E6", "8"}, "0", "3.464"},
+        {"huge profile shift", {"20", "40", "2", "20", "0", "60", "8"}, "1E10", "3.464"},
+        {"negative pin", {"20", "40", "2", "20", "0", "60", "8"}, "0", "-5"},
+        {"huge pin", {"20", "40", "2", "20", "0", "60", "8"}, "0", "1E300"},
+        {"huge typed span", {"20", "40", "2", "20", "0", "60", "8"}, "0", "3.464", "1E300", "1E308"},
+        {"negative typed span", {"20", "40", "2", "20", "0", "60", "8"}, "0", "3.464", "-3", "-1E5"},
+        {"angle texts", {"20", "40", "2", "20d30'", "15d", "63", "8"}, "0", "3.464"},
+    };
+    click(w->Option1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(c.k1 ? w->Option5 : w->Option4);
+        inputs(c.pair);
+        if (c.k1) {
+            type(w->Text46, QString::fromUtf8(c.k1));
+            type(w->Text47, QString::fromUtf8(c.k2));
+        }
+        markResults();
+        dialogs.clear();
+        dialogs.answer(QString::fromUtf8(c.shift));
+        dialogs.answer(QString::fromUtf8(c.pin));
+        click(w->Command1);
+        for (QLineEdit* box : resultBoxes()) {
+            EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                << box->objectName().toStdString();
+            EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+                << box->objectName().toStdString();
         }
     }
 }
