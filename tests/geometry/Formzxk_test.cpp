@@ -375,6 +375,23 @@ TEST_F(FormzxkTest, PinOfZeroWithRunoutOnALargeGearIsMeasured) {
     EXPECT_FALSE(w->Text11->text().isEmpty());
 }
 
+// A pin too small for the gear: the single-precision steps jump onto another
+// branch of tan t and settle far beyond 90 degrees (z 11 with a pin of 1.2 gave
+// a dimension over pins of 162.041). No pressure angle: the fault report.
+TEST_F(FormzxkTest, PinTooSmallForTheGearIsReported) {
+    const std::pair<const char*, const char*> cases[] = {{"11", "1.2"}, {"5", "2.8"}, {"36", "1"}};
+    for (const auto& [z, pin] : cases) {
+        SCOPED_TRACE(z);
+        inputs(z);
+        markResults();
+        dialogs.clear();
+        dialogs.answer(QString::fromUtf8(pin));
+        click(w->Command1);
+        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+        EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+    }
+}
+
 // ---- Inputs the arithmetic cannot use -------------------------------------------
 
 TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {

@@ -83,4 +83,12 @@ TEST(FromToothThickness, ValuesThatCannotBeComputed) {
     const ToothThicknessInput in{20, 2, 20, 0, 3.1415926, 0, 0};
     const ToothThicknessGear g = toothThicknessGear(in);
     EXPECT_FALSE(toothThicknessOverPins(in, g, 0, g.x).has_value());
+    // A pin too small for the gear: the single-precision steps settle on another
+    // branch of tan t, far beyond 90 degrees.
+    for (const auto& [z, dp] : {std::pair{5.0, 2.8}, std::pair{11.0, 1.2}, std::pair{31.0, 1.0}}) {
+        SCOPED_TRACE(z);
+        const ToothThicknessInput small{z, 2, 20, 0, 3.1415926, 0, 0};
+        const ToothThicknessGear gs = toothThicknessGear(small);
+        EXPECT_FALSE(toothThicknessOverPins(small, gs, dp, gs.x).has_value());
+    }
 }

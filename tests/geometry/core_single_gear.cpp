@@ -92,4 +92,10 @@ TEST(SingleGear, ValuesThatCannotBeComputedAreNotFinite) {
         const SingleGearInput in{20, 2, 20, 0, 0, 1, 0.25};
         EXPECT_FALSE(singleGearOverPins(in, singleGear(in), 0).has_value());
     }
+    // A pin too small for the gear: the steps settle on another branch of tan t.
+    for (const auto& [x, dp] : {std::pair{0.3, 0.0}, std::pair{0.0, 1.5}, std::pair{0.1, 0.14}}) {
+        SCOPED_TRACE(testing::Message() << "x " << x << " dp " << dp);
+        const SingleGearInput in{40, 2, 20, 0, x, 1, 0.25};
+        EXPECT_FALSE(singleGearOverPins(in, singleGear(in), dp).has_value());
+    }
 }

@@ -312,6 +312,28 @@ TEST_F(Vykjs, PinOfZeroOnASmallGearIsReportedAndKeepsTheSizesBeforeIt) {
     }
 }
 
+// A pin too small for the gear: Newton's steps jump onto another branch of
+// tan t and settle at an angle beyond 90 degrees (z 40, x 0.3 and no pin gave a
+// dimension over pins of 10983.1). No pressure angle: the fault report.
+TEST_F(Vykjs, PinTooSmallForTheGearIsReported) {
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"0.3", std::nullopt},          // Cancel: a pin of 0
+        {"0.3", QStringLiteral("0")},
+        {"0", QStringLiteral("1.5")},
+    };
+    for (const auto& [x, answer] : cases) {
+        SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
+        inputs("40", "2", "20", "0", x);
+        markResults();
+        dialogs.clear();
+        dialogs.answer(answer);
+        click(w->Command1);
+        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+        EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
+                                          "Text11", "Text15", "Text16", "Text14"}));
+    }
+}
+
 // ---- Inputs the arithmetic cannot use -------------------------------------------
 
 struct FaultCase {
