@@ -3,6 +3,7 @@
 #include "gearpair/measurement.h"
 
 #include <cmath>
+#include <limits>
 
 namespace geometry {
 
@@ -21,6 +22,12 @@ ToothThicknessGear toothThicknessGear(const ToothThicknessInput& in) {
 }
 
 double toothThicknessSpanNumber(const ToothThicknessGear& g) {
+    // The caliper touches the flanks on a circle whose pressure angle has this
+    // cosine; at 0 or below (no teeth, or a tooth thickness so small that the
+    // shift swallows the teeth) the arc tangent form would give a span number
+    // for an angle that does not exist.
+    const double c = (std::cos(g.alphaN) * g.virtualTeeth) / (2.0 * g.x + g.virtualTeeth);
+    if (!(c > 0.0 && c <= 1.0)) return std::numeric_limits<double>::quiet_NaN();
     const double raw = gearpair::rawSpanNumber(g.virtualTeeth, g.alphaN, g.x);
     return gearpair::roundSpanNumber(raw, gearpair::SpanRounding::CascadeTruncate);
 }
@@ -56,7 +63,9 @@ std::optional<double> toothThicknessOverPins(const ToothThicknessInput& in, cons
     const double invM = gearpair::pinCentreInvolute(in.z, in.mn, g.alphaN, g.invAlphaT, u, dp);
     const std::optional<double> alphaM =
         gearpair::solvePinAngle(invM, gearpair::startAngle(89), gearpair::Precision::Single);
-    if (!alphaM) return std::nullopt;
+    // With a pin too small for the gear, Newton's steps can jump onto another
+    // branch of tan t and settle there; such a root is no pressure angle.
+    if (!alphaM || std::fabs(*alphaM) >= kShortPi / 2.0) return std::nullopt;
     const double d = in.z * in.mn / std::cos(g.beta);
     return gearpair::overPinsDimension(d, g.alphaT, *alphaM, dp, in.z);
 }

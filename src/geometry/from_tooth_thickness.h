@@ -31,7 +31,9 @@ struct ToothThicknessGear {
 ToothThicknessGear toothThicknessGear(const ToothThicknessInput& in);
 
 // The span number: the raw span number rounded to 3, 2, 1 decimals and then cut
-// to its whole part (2.7222 gives 2, 2.9449 gives 3).
+// to its whole part (2.7222 gives 2, 2.9449 gives 3). Not a number when the
+// cosine of the pressure angle at the measuring circle, z' cos(an) / (z' + 2x),
+// lies outside (0, 1]: no span number exists for such a gear.
 double toothThicknessSpanNumber(const ToothThicknessGear& g);
 
 // Base tangent length over k teeth for the profile shift coefficient u.
@@ -54,7 +56,8 @@ MeasurementDeviations deviationsWithRunout(const ToothThicknessInput& in, const 
                                            double k, double wk, double fr);
 
 // Dimension over two pins of diameter dp for the profile shift coefficient u.
-// No value when the pin angle solver does not settle.
+// No value when the pin angle solver does not settle, or settles on a root
+// beyond ±90 degrees (a pin too small for the gear).
 std::optional<double> toothThicknessOverPins(const ToothThicknessInput& in, const ToothThicknessGear& g,
                                              double dp, double u);
 

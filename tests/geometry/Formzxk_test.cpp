@@ -375,6 +375,23 @@ TEST_F(FormzxkTest, PinOfZeroWithRunoutOnALargeGearIsMeasured) {
     EXPECT_FALSE(w->Text11->text().isEmpty());
 }
 
+// A pin too small for the gear: the single-precision steps jump onto another
+// branch of tan t and settle far beyond 90 degrees (z 11 with a pin of 1.2 gave
+// a dimension over pins of 162.041). No pressure angle: the fault report.
+TEST_F(FormzxkTest, PinTooSmallForTheGearIsReported) {
+    const std::pair<const char*, const char*> cases[] = {{"11", "1.2"}, {"5", "2.8"}, {"36", "1"}};
+    for (const auto& [z, pin] : cases) {
+        SCOPED_TRACE(z);
+        inputs(z);
+        markResults();
+        dialogs.clear();
+        dialogs.answer(QString::fromUtf8(pin));
+        click(w->Command1);
+        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+        EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+    }
+}
+
 // ---- Inputs the arithmetic cannot use -------------------------------------------
 
 TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
@@ -384,6 +401,7 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         bool typedSpan;  // Option3 with Text14 "3"
         const char* proposed;  // the pin prompt comes before the fault
         QStringList written;
+        const char* sn = "3.1415926";
     };
     const Case cases[] = {
         {"z0", "0", "2", "20", "0", false, nullptr, {}},
@@ -395,11 +413,18 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         {"pressureAngle0", "20", "2", "0", "0", false, nullptr, {}},
         {"hugeTeeth", "1e999", "2", "20", "0", false, nullptr, {}},
         {"hugeHelixAngle", "20", "2", "20", "1e999", false, nullptr, {}},
+        // No measuring circle: z 0 with a shift, or a shift that swallows the
+        // teeth (z' + 2x < 0), would give a span number for no angle.
+        {"z0_shifted", "0", "2", "20", "0", false, nullptr, {}, "3.5"},
+        {"toothThicknessSwallowsTeeth", "20", "2", "20", "0", false, nullptr, {}, "-40"},
+        // A typed span number goes on to the pins, where z 0 stops.
+        {"z0_shifted_typedSpan", "0", "2", "20", "0", true, "3.464", {"Text14", "Text8", "Text9", "Text10"},
+         "3.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         (c.typedSpan ? w->Option3 : w->Option2)->click();
-        inputs(c.z, c.mn, c.an, c.beta);
+        inputs(c.z, c.mn, c.an, c.beta, c.sn);
         markResults();
         if (c.typedSpan) type(w->Text14, QStringLiteral("3"));
         dialogs.clear();

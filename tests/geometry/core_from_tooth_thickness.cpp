@@ -80,7 +80,23 @@ TEST(FromToothThickness, ValuesThatCannotBeComputed) {
     EXPECT_FALSE(std::isfinite(toothThicknessGear({20, 2, 0, 0, 3.14, 0, 0}).x));
     // z 0: no span number; a pin of 0 on a small gear: the solver cannot settle.
     EXPECT_FALSE(std::isfinite(toothThicknessSpanNumber(toothThicknessGear({0, 2, 20, 0, 3.1415926, 0, 0}))));
+    // No measuring circle: z 0 with a shift (its cosine is 0), a shift that
+    // swallows the teeth (negative cosine), a cosine above 1.
+    for (const ToothThicknessInput& none : {ToothThicknessInput{0, 2, 20, 0, 3.5, 0, 0},
+                                            ToothThicknessInput{20, 2, 20, 0, -40, 0, 0},
+                                            ToothThicknessInput{20, 2, 20, 0, -10, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "z " << none.z << " sn " << none.sn);
+        EXPECT_FALSE(std::isfinite(toothThicknessSpanNumber(toothThicknessGear(none))));
+    }
     const ToothThicknessInput in{20, 2, 20, 0, 3.1415926, 0, 0};
     const ToothThicknessGear g = toothThicknessGear(in);
     EXPECT_FALSE(toothThicknessOverPins(in, g, 0, g.x).has_value());
+    // A pin too small for the gear: the single-precision steps settle on another
+    // branch of tan t, far beyond 90 degrees.
+    for (const auto& [z, dp] : {std::pair{5.0, 2.8}, std::pair{11.0, 1.2}, std::pair{31.0, 1.0}}) {
+        SCOPED_TRACE(z);
+        const ToothThicknessInput small{z, 2, 20, 0, 3.1415926, 0, 0};
+        const ToothThicknessGear gs = toothThicknessGear(small);
+        EXPECT_FALSE(toothThicknessOverPins(small, gs, dp, gs.x).has_value());
+    }
 }

@@ -67,6 +67,23 @@ TEST(SingleGear, SpanNumberIsTheCascadeRoundedToTheNearestWhole) {
     EXPECT_LT(singleGearBaseTangentLength(in, g, 0), singleGearBaseTangentLength(in, g, 1));
 }
 
+TEST(SingleGear, OddTeethTakeTheFactorAndFractionalTeethDoNot) {
+    // 20 and 20.5 teeth are measured straight across, 21 across cos(pi / 42).
+    for (const double z : {20.0, 20.5, 21.0}) {
+        SCOPED_TRACE(z);
+        const SingleGearInput in{z, 2, 20, 0, 0, 1, 0.25};
+        const SingleGear g = singleGear(in);
+        const auto m = singleGearOverPins(in, g, 3.464);
+        ASSERT_TRUE(m.has_value());
+        const double invM = gearpair::pinCentreInvolute(z, 2, g.alphaN, g.invAlphaT, 0, 3.464);
+        const auto aM = gearpair::solvePinAngle(invM, gearpair::startAngle(89), gearpair::Precision::Double);
+        ASSERT_TRUE(aM.has_value());
+        const double twoRm = g.d * std::cos(g.alphaT) / std::cos(*aM);
+        const double factor = z == 21.0 ? std::cos(gearpair::kShortPi * 0.5 / 21) : 1.0;
+        EXPECT_NEAR(*m, twoRm * factor + 3.464, 1e-9);
+    }
+}
+
 TEST(SingleGear, ValuesThatCannotBeComputedAreNotFinite) {
     // A pressure angle of 0: no fictitious number of teeth.
     {
@@ -91,5 +108,11 @@ TEST(SingleGear, ValuesThatCannotBeComputedAreNotFinite) {
     {
         const SingleGearInput in{20, 2, 20, 0, 0, 1, 0.25};
         EXPECT_FALSE(singleGearOverPins(in, singleGear(in), 0).has_value());
+    }
+    // A pin too small for the gear: the steps settle on another branch of tan t.
+    for (const auto& [x, dp] : {std::pair{0.3, 0.0}, std::pair{0.0, 1.5}, std::pair{0.1, 0.14}}) {
+        SCOPED_TRACE(testing::Message() << "x " << x << " dp " << dp);
+        const SingleGearInput in{40, 2, 20, 0, x, 1, 0.25};
+        EXPECT_FALSE(singleGearOverPins(in, singleGear(in), dp).has_value());
     }
 }

@@ -222,6 +222,7 @@ TEST_F(Vykjs, SpanNumberIsTheCascadeRoundedToTheNearestWhole) {
         {"17", "2"},       // 2.3889 -> 2.389 -> 2.39 -> 2.4
         {"17.5464", "3"},  // 2.4496 -> 2.45 -> 2.5, which rounds up
         {"20", "3"},       // 2.7222 -> 2.7
+        {"22", "3"},       // 2.9444 -> 2.944 -> 2.94 -> 2.9, which rounds up
         {"22.0041", "3"},  // 2.9449 -> 2.945 -> 2.95 -> 3.0
         {"26", "3"},       // 3.3889 -> 3.4
     };
@@ -231,6 +232,37 @@ TEST_F(Vykjs, SpanNumberIsTheCascadeRoundedToTheNearestWhole) {
         dialogs.answer(QStringLiteral("3.464"));
         click(w->Command1);
         EXPECT_EQ(w->Text15->text(), QString::fromUtf8(k));
+    }
+}
+
+// The two coefficients are the texts of their lists, typed or chosen, read by
+// their leading number.
+TEST_F(Vykjs, CoefficientsAreReadFromTheListTexts) {
+    struct Case {
+        const char *han, *cn;
+        const char *ha, *hf, *h, *da, *df, *hc;
+    };
+    const Case cases[] = {
+        {"0.8", "0.3", "1.6", "2.2", "3.8", "43.2", "35.6", "1.095"},
+        {" 1 ", "0.25 (std)", "2", "2.5", "4.5", "44", "35", "1.495"},
+        {"", "", "0", "0", "0", "40", "40", "-0.505"},
+    };
+    inputs("20", "2", "20", "0", "0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.han);
+        type(w->Combo1, QString::fromUtf8(c.han));
+        type(w->Combo2, QString::fromUtf8(c.cn));
+        dialogs.answer(QStringLiteral("3.464"));
+        click(w->Command1);
+        EXPECT_EQ(w->Text7->text(), QString::fromUtf8(c.ha));
+        EXPECT_EQ(w->Text8->text(), QString::fromUtf8(c.hf));
+        EXPECT_EQ(w->Text9->text(), QString::fromUtf8(c.h));
+        EXPECT_EQ(w->Text10->text(), QString::fromUtf8(c.da));
+        EXPECT_EQ(w->Text11->text(), QString::fromUtf8(c.df));
+        EXPECT_EQ(w->Text20->text(), QString::fromUtf8(c.hc));
+        // The measurement sizes do not depend on them.
+        EXPECT_EQ(w->Text16->text(), QStringLiteral("15.321"));
+        EXPECT_EQ(w->Text18->text(), QStringLiteral("44.807"));
     }
 }
 
@@ -309,6 +341,28 @@ TEST_F(Vykjs, PinOfZeroOnASmallGearIsReportedAndKeepsTheSizesBeforeIt) {
         EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
                                           "Text11", "Text15", "Text16", "Text14"}));
         EXPECT_EQ(w->Text16->text(), QStringLiteral("15.321"));
+    }
+}
+
+// A pin too small for the gear: Newton's steps jump onto another branch of
+// tan t and settle at an angle beyond 90 degrees (z 40, x 0.3 and no pin gave a
+// dimension over pins of 10983.1). No pressure angle: the fault report.
+TEST_F(Vykjs, PinTooSmallForTheGearIsReported) {
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"0.3", std::nullopt},          // Cancel: a pin of 0
+        {"0.3", QStringLiteral("0")},
+        {"0", QStringLiteral("1.5")},
+    };
+    for (const auto& [x, answer] : cases) {
+        SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
+        inputs("40", "2", "20", "0", x);
+        markResults();
+        dialogs.clear();
+        dialogs.answer(answer);
+        click(w->Command1);
+        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+        EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
+                                          "Text11", "Text15", "Text16", "Text14"}));
     }
 }
 
