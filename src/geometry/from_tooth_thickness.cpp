@@ -63,9 +63,9 @@ std::optional<double> toothThicknessOverPins(const ToothThicknessInput& in, cons
     const double invM = gearpair::pinCentreInvolute(in.z, in.mn, g.alphaN, g.invAlphaT, u, dp);
     const std::optional<double> alphaM =
         gearpair::solvePinAngle(invM, gearpair::startAngle(89), gearpair::Precision::Single);
-    // With a pin too small for the gear, Newton's steps can jump onto another
-    // branch of tan t and settle there; such a root is no pressure angle.
-    if (!alphaM || std::fabs(*alphaM) >= kShortPi / 2.0) return std::nullopt;
+    // No value also where the steps settle on another branch of tan t (a pin
+    // too small for the gear): the solver gives only pressure angles.
+    if (!alphaM) return std::nullopt;
     const double d = in.z * in.mn / std::cos(g.beta);
     return gearpair::overPinsDimension(d, g.alphaT, *alphaM, dp, in.z);
 }

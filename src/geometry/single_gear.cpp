@@ -46,9 +46,9 @@ std::optional<double> singleGearOverPins(const SingleGearInput& in, const Single
     const double invM = gearpair::pinCentreInvolute(in.z, in.mn, g.alphaN, g.invAlphaT, in.x, dp);
     const std::optional<double> alphaM =
         gearpair::solvePinAngle(invM, gearpair::startAngle(89), gearpair::Precision::Double);
-    // With a pin too small for the gear, Newton's steps can jump onto another
-    // branch of tan t and settle there; such a root is no pressure angle.
-    if (!alphaM || std::fabs(*alphaM) >= kShortPi / 2.0) return std::nullopt;
+    // No value also where the steps settle on another branch of tan t (a pin
+    // too small for the gear): the solver gives only pressure angles.
+    if (!alphaM) return std::nullopt;
     return gearpair::overPinsDimension(g.d, g.alphaT, *alphaM, dp, in.z);
 }
 
