@@ -119,7 +119,9 @@ TEST(SplineDiameterTable, RowsAscendAndJoin) {
     for (int i = 0; i < kDiameterRows; ++i) {
         const DiameterRow& r = diameterRow(i);
         EXPECT_LT(r.lo, r.hi) << i;
-        if (i > 0) EXPECT_EQ(diameterRow(i - 1).hi, r.lo) << i;
+        if (i > 0) {
+            EXPECT_EQ(diameterRow(i - 1).hi, r.lo) << i;
+        }
         EXPECT_LT(r.it10, r.it11) << i;
         EXPECT_LT(r.it11, r.it12) << i;
     }
@@ -152,6 +154,16 @@ const ToleranceCase kToleranceCases[] = {
     {"mediumRow8", 180, 1.75, 12, 0.4, 0.25},
     {"mediumRow9", 180.5, 1.5, 12, 0.46, std::nullopt},
     {"mediumRow9IT11", 200.7, 1, 11, 0.29, std::nullopt},
+    // Only the first row of a block that holds Dei counts: Dei 180 lies in the
+    // medium block's row 120 to 180, whose module condition fails, so the row
+    // 180 to 250 that serves every module is not tried.
+    {"row8BoundaryBetweenBlocks", 180, 0.8, 11, std::nullopt, std::nullopt},
+    {"row8BoundaryFineModule", 180, 0.5, 10, std::nullopt, std::nullopt},
+    // Dei 6 lies in the medium block's first row (module fails) and in the fine block's.
+    {"fineBoundary6", 6, 0.5, 12, 0.12, 0.048},
+    // Rows 9 to 12 come through the medium block for a fine module too; the
+    // fine block has no module tolerance there.
+    {"row9FineModuleIT12", 200, 0.5, 12, 0.46, std::nullopt},
     // Fine block: rows to 80, module tolerance = IT10 of the row.
     {"fineRow6", 80, 0.75, 12, 0.3, 0.12},
     {"fineModule0", 4, 0, 10, 0.048, 0.048},
@@ -230,8 +242,8 @@ struct PinBlockCase {
 // Every row's first and last number of teeth, the numbers just outside each
 // block, and the gaps between rows.
 const PinBlockCase kPinCases[] = {
-    {K::Internal, 30, 0.5, {{12, 0.95}, {16, 0.95}, {17, 1}, {38, 1}, {39, 1.06}, {55, 1.06}, {11, kNone}, {56, kNone}}},
-    {K::Internal, 30, 0.75, {{12, 1.4}, {18, 1.4}, {19, 1.5}, {55, 1.5}, {11, kNone}, {56, kNone}}},
+    {K::Internal, 30, 0.5, {{12, 0.95}, {16, 0.95}, {17, 1}, {38, 1}, {39, 1.06}, {55, 1.06}, {10, kNone}, {11, kNone}, {56, kNone}}},
+    {K::Internal, 30, 0.75, {{12, 1.4}, {18, 1.4}, {19, 1.5}, {55, 1.5}, {10, kNone}, {11, kNone}, {56, kNone}}},
     {K::Internal, 30, 1, {{10, 1.8}, {13, 1.8}, {14, 1.9}, {32, 1.9}, {33, 2}, {55, 2}, {9, kNone}, {56, kNone}}},
     {K::Internal, 30, 1.25, {{10, 2.24}, {14, 2.24}, {15, 2.36}, {35, 2.36}, {36, 2.5}, {55, 2.5}, {9, kNone}, {56, kNone}}},
     {K::Internal, 30, 1.5, {{10, 2.65}, {13, 2.65}, {14, 2.8}, {33, 2.8}, {34, 3}, {55, 3}, {9, kNone}, {56, kNone}}},
@@ -265,7 +277,7 @@ const PinBlockCase kPinCases[] = {
     {K::External, 30, 0.75, {{10, 1.8}, {13, 1.8}, {14, 1.7}, {23, 1.7}, {24, 1.6}, {55, 1.6}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 1, {{10, 2.36}, {12, 2.36}, {13, 2.24}, {20, 2.24}, {21, 2.12}, {55, 2.12}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 1.25, {{10, 3}, {12, 3}, {13, 2.8}, {18, 2.8}, {29, 2.65}, {55, 2.65}, {9, kNone}, {56, kNone}, {19, kNone}, {28, kNone}}},
-    {K::External, 30, 1.5, {{12, 3.35}, {18, 3.35}, {19, 3.15}, {55, 3.15}, {11, kNone}, {56, kNone}}},
+    {K::External, 30, 1.5, {{12, 3.35}, {18, 3.35}, {19, 3.15}, {55, 3.15}, {10, kNone}, {11, kNone}, {56, kNone}}},
     {K::External, 30, 1.75, {{10, 4.25}, {11, 4}, {14, 4}, {15, 3.75}, {28, 3.75}, {29, 3.55}, {55, 3.55}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 2, {{10, 4.75}, {11, 4.5}, {15, 4.5}, {16, 4.25}, {34, 4.25}, {35, 4}, {55, 4}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 2.5, {{10, 6}, {11, 5.6}, {14, 5.6}, {15, 5.3}, {29, 5.3}, {30, 5}, {55, 5}, {9, kNone}, {56, kNone}}},
@@ -313,7 +325,9 @@ TEST(SplinePinTables, RowsOfABlockAscendWithoutOverlap) {
                 EXPECT_LE(block.rows[i].from, block.rows[i].to);
                 EXPECT_GE(block.rows[i].from, 10);
                 EXPECT_LE(block.rows[i].to, 55);
-                if (i > 0) EXPECT_GT(block.rows[i].from, block.rows[i - 1].to);
+                if (i > 0) {
+                    EXPECT_GT(block.rows[i].from, block.rows[i - 1].to);
+                }
             }
         }
     }
