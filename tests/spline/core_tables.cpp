@@ -58,6 +58,29 @@ TEST(SplineGrades, OnlyFourToSevenExactly) {
     for (double grade : {0.0, 3.0, 3.9999, 7.0000001, 8.0, 10.0, -7.0}) EXPECT_FALSE(gradeRow(grade)) << grade;
 }
 
+// The factors of every grade: Fp = a sqrt(L) + b, Ff = a phiF + b,
+// Fbeta = a sqrt(g) + b, T + lambda = (K i* + K' i**) / 1000.
+TEST(SplineGrades, EveryRowAsListed) {
+    const GradeRow rows[] = {
+        {4, 2.5, 6.3, 1.6, 10, 0.8, 4, 10, 40},
+        {5, 3.55, 9, 2.5, 16, 1, 5, 16, 64},
+        {6, 5, 12.5, 4, 25, 1.25, 6.3, 25, 100},
+        {7, 7.1, 18, 6.3, 40, 2, 10, 40, 160},
+    };
+    for (const GradeRow& expected : rows) {
+        const auto row = gradeRow(expected.grade);
+        ASSERT_TRUE(row) << expected.grade;
+        EXPECT_EQ(row->fpFactor, expected.fpFactor) << expected.grade;
+        EXPECT_EQ(row->fpBase, expected.fpBase) << expected.grade;
+        EXPECT_EQ(row->ffFactor, expected.ffFactor) << expected.grade;
+        EXPECT_EQ(row->ffBase, expected.ffBase) << expected.grade;
+        EXPECT_EQ(row->fbFactor, expected.fbFactor) << expected.grade;
+        EXPECT_EQ(row->fbBase, expected.fbBase) << expected.grade;
+        EXPECT_EQ(row->kD, expected.kD) << expected.grade;
+        EXPECT_EQ(row->kE, expected.kE) << expected.grade;
+    }
+}
+
 TEST(SplineGrades, BudgetOfTheWorkedExample) {
     const Geometry g = geometry(*variantForTextLength(7), 24, 2);
     const auto b = toleranceBudget(g, 2, 0, 30, 7);
@@ -119,7 +142,9 @@ TEST(SplineDiameterTable, RowsAscendAndJoin) {
     for (int i = 0; i < kDiameterRows; ++i) {
         const DiameterRow& r = diameterRow(i);
         EXPECT_LT(r.lo, r.hi) << i;
-        if (i > 0) EXPECT_EQ(diameterRow(i - 1).hi, r.lo) << i;
+        if (i > 0) {
+            EXPECT_EQ(diameterRow(i - 1).hi, r.lo) << i;
+        }
         EXPECT_LT(r.it10, r.it11) << i;
         EXPECT_LT(r.it11, r.it12) << i;
     }
@@ -152,6 +177,16 @@ const ToleranceCase kToleranceCases[] = {
     {"mediumRow8", 180, 1.75, 12, 0.4, 0.25},
     {"mediumRow9", 180.5, 1.5, 12, 0.46, std::nullopt},
     {"mediumRow9IT11", 200.7, 1, 11, 0.29, std::nullopt},
+    // Only the first row of a block that holds Dei counts: Dei 180 lies in the
+    // medium block's row 120 to 180, whose module condition fails, so the row
+    // 180 to 250 that serves every module is not tried.
+    {"row8BoundaryBetweenBlocks", 180, 0.8, 11, std::nullopt, std::nullopt},
+    {"row8BoundaryFineModule", 180, 0.5, 10, std::nullopt, std::nullopt},
+    // Dei 6 lies in the medium block's first row (module fails) and in the fine block's.
+    {"fineBoundary6", 6, 0.5, 12, 0.12, 0.048},
+    // Rows 9 to 12 come through the medium block for a fine module too; the
+    // fine block has no module tolerance there.
+    {"row9FineModuleIT12", 200, 0.5, 12, 0.46, std::nullopt},
     // Fine block: rows to 80, module tolerance = IT10 of the row.
     {"fineRow6", 80, 0.75, 12, 0.3, 0.12},
     {"fineModule0", 4, 0, 10, 0.048, 0.048},
@@ -179,6 +214,63 @@ TEST_P(SplineDiameterLookup, GivesTheTolerancesOfTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplineDiameterLookup, ::testing::ValuesIn(kToleranceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every row of the diameter tolerance table, as GB/T 3478.1 lists it: IT10, IT11,
+// IT12 and the module tolerance of each block (none where the block does not
+// hold the row). The medium block holds rows 9 to 12 for every module without a
+// module tolerance.
+struct DiameterTableRow {
+    double lo, hi;
+    double it10, it11, it12;
+    std::optional<double> fine, medium, coarse;
+};
+const DiameterTableRow kDiameterTableRows[] = {
+    {3, 6, 0.048, 0.075, 0.12, 0.048, 0, std::nullopt},
+    {6, 10, 0.058, 0.09, 0.15, 0.058, 0.09, std::nullopt},
+    {10, 18, 0.07, 0.11, 0.18, 0.07, 0.11, 0.18},
+    {18, 30, 0.084, 0.13, 0.21, 0.084, 0.13, 0.21},
+    {30, 50, 0.1, 0.16, 0.25, 0.1, 0.16, 0.25},
+    {50, 80, 0.12, 0.19, 0.3, 0.12, 0.19, 0.3},
+    {80, 120, 0.14, 0.22, 0.35, std::nullopt, 0.22, 0.35},
+    {120, 180, 0.16, 0.25, 0.4, std::nullopt, 0.25, 0.4},
+    {180, 250, 0.185, 0.29, 0.46, std::nullopt, std::nullopt, 0.46},
+    {250, 315, 0.21, 0.32, 0.52, std::nullopt, std::nullopt, 0.52},
+    {315, 400, 0.23, 0.36, 0.57, std::nullopt, std::nullopt, 0.57},
+    {400, 500, 0.25, 0.4, 0.63, std::nullopt, std::nullopt, 0.63},
+};
+
+TEST(SplineDiameterTable, EveryRowInEveryBlock) {
+    ASSERT_EQ(std::size(kDiameterTableRows), size_t(kDiameterRows));
+    const struct {
+        const char* name;
+        double m;
+        std::optional<double> DiameterTableRow::*tolerance;
+    } blocks[] = {{"fine", 0.5, &DiameterTableRow::fine},
+                  {"medium", 1.5, &DiameterTableRow::medium},
+                  {"coarse", 2, &DiameterTableRow::coarse}};
+    for (int i = 0; i < kDiameterRows; ++i) {
+        const DiameterTableRow& row = kDiameterTableRows[i];
+        const bool heldForEveryModule = i >= 8;
+        for (const auto& block : blocks) {
+            const std::optional<double> moduleTolerance = row.*block.tolerance;
+            const bool held = moduleTolerance.has_value() || heldForEveryModule;
+            // Inside the row, and at its upper end where the block holds it (a
+            // boundary belongs to the lower row); row 1 also at its lower end.
+            std::vector<double> points = {(row.lo + row.hi) / 2};
+            if (moduleTolerance) points.push_back(row.hi);
+            if (i == 0) points.push_back(row.lo);
+            for (double dei : points) {
+                const double standard[3] = {row.it10, row.it11, row.it12};
+                for (int g = 0; g < 3; ++g) {
+                    const DiameterTolerances t = lookupDiameterTolerances(dei, block.m, 10.0 + g);
+                    const std::optional<double> grade = held ? std::optional<double>(standard[g]) : std::nullopt;
+                    EXPECT_EQ(t.gradeTolerance, grade) << block.name << " Dei " << dei << " IT1" << g;
+                    EXPECT_EQ(t.moduleTolerance, moduleTolerance) << block.name << " Dei " << dei << " IT1" << g;
+                }
+            }
+        }
+    }
+}
 
 TEST(SplineDiameterTable, BlocksByModule) {
     EXPECT_EQ(moduleBlock(0), ModuleBlock::Fine);
@@ -216,6 +308,39 @@ TEST(SplineDeviationTable, LettersAtTheRowEdges) {
         EXPECT_EQ(fundamentalDeviation(c.letter, c.D, 0.2), c.es) << c.letter << " " << c.D;
 }
 
+// Every row of the fundamental deviation table at its upper end (a boundary
+// belongs to the lower row) and just above it (the next row).
+TEST(SplineDeviationTable, EveryRowAtItsEdges) {
+    const struct {
+        double lo, hi, d, e, f;
+    } rows[] = {
+        {0, 6, -0.030, -0.020, -0.010},     {6, 10, -0.040, -0.025, -0.013},
+        {10, 18, -0.050, -0.032, -0.016},   {18, 30, -0.065, -0.040, -0.020},
+        {30, 50, -0.080, -0.050, -0.025},   {50, 80, -0.100, -0.060, -0.030},
+        {80, 120, -0.120, -0.072, -0.036},  {120, 180, -0.145, -0.085, -0.043},
+        {180, 250, -0.170, -0.100, -0.050}, {250, 315, -0.190, -0.110, -0.056},
+        {315, 400, -0.210, -0.125, -0.062}, {400, 500, -0.230, -0.135, -0.068},
+        {500, 630, -0.260, -0.145, -0.076}, {630, 800, -0.290, -0.160, -0.080},
+        {800, 1000, -0.320, -0.170, -0.086},
+    };
+    ASSERT_EQ(std::size(rows), size_t(kDeviationRows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& r = rows[i];
+        for (double D : {r.lo, (r.lo + r.hi) / 2, r.hi}) {
+            if (i > 0 && D == r.lo) continue;  // belongs to the row below
+            EXPECT_EQ(fundamentalDeviation('d', D, 0), r.d) << D;
+            EXPECT_EQ(fundamentalDeviation('e', D, 0), r.e) << D;
+            EXPECT_EQ(fundamentalDeviation('f', D, 0), r.f) << D;
+        }
+        if (i + 1 < std::size(rows)) {
+            const double above = r.hi + 1e-9;
+            EXPECT_EQ(fundamentalDeviation('d', above, 0), rows[i + 1].d) << above;
+            EXPECT_EQ(fundamentalDeviation('f', above, 0), rows[i + 1].f) << above;
+        }
+    }
+    EXPECT_FALSE(fundamentalDeviation('e', 1000 + 1e-9, 0));
+}
+
 // ---- Measuring pin tables -----------------------------------------------------------------
 
 constexpr double kNone = -1;
@@ -230,8 +355,8 @@ struct PinBlockCase {
 // Every row's first and last number of teeth, the numbers just outside each
 // block, and the gaps between rows.
 const PinBlockCase kPinCases[] = {
-    {K::Internal, 30, 0.5, {{12, 0.95}, {16, 0.95}, {17, 1}, {38, 1}, {39, 1.06}, {55, 1.06}, {11, kNone}, {56, kNone}}},
-    {K::Internal, 30, 0.75, {{12, 1.4}, {18, 1.4}, {19, 1.5}, {55, 1.5}, {11, kNone}, {56, kNone}}},
+    {K::Internal, 30, 0.5, {{12, 0.95}, {16, 0.95}, {17, 1}, {38, 1}, {39, 1.06}, {55, 1.06}, {10, kNone}, {11, kNone}, {56, kNone}}},
+    {K::Internal, 30, 0.75, {{12, 1.4}, {18, 1.4}, {19, 1.5}, {55, 1.5}, {10, kNone}, {11, kNone}, {56, kNone}}},
     {K::Internal, 30, 1, {{10, 1.8}, {13, 1.8}, {14, 1.9}, {32, 1.9}, {33, 2}, {55, 2}, {9, kNone}, {56, kNone}}},
     {K::Internal, 30, 1.25, {{10, 2.24}, {14, 2.24}, {15, 2.36}, {35, 2.36}, {36, 2.5}, {55, 2.5}, {9, kNone}, {56, kNone}}},
     {K::Internal, 30, 1.5, {{10, 2.65}, {13, 2.65}, {14, 2.8}, {33, 2.8}, {34, 3}, {55, 3}, {9, kNone}, {56, kNone}}},
@@ -265,7 +390,7 @@ const PinBlockCase kPinCases[] = {
     {K::External, 30, 0.75, {{10, 1.8}, {13, 1.8}, {14, 1.7}, {23, 1.7}, {24, 1.6}, {55, 1.6}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 1, {{10, 2.36}, {12, 2.36}, {13, 2.24}, {20, 2.24}, {21, 2.12}, {55, 2.12}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 1.25, {{10, 3}, {12, 3}, {13, 2.8}, {18, 2.8}, {29, 2.65}, {55, 2.65}, {9, kNone}, {56, kNone}, {19, kNone}, {28, kNone}}},
-    {K::External, 30, 1.5, {{12, 3.35}, {18, 3.35}, {19, 3.15}, {55, 3.15}, {11, kNone}, {56, kNone}}},
+    {K::External, 30, 1.5, {{12, 3.35}, {18, 3.35}, {19, 3.15}, {55, 3.15}, {10, kNone}, {11, kNone}, {56, kNone}}},
     {K::External, 30, 1.75, {{10, 4.25}, {11, 4}, {14, 4}, {15, 3.75}, {28, 3.75}, {29, 3.55}, {55, 3.55}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 2, {{10, 4.75}, {11, 4.5}, {15, 4.5}, {16, 4.25}, {34, 4.25}, {35, 4}, {55, 4}, {9, kNone}, {56, kNone}}},
     {K::External, 30, 2.5, {{10, 6}, {11, 5.6}, {14, 5.6}, {15, 5.3}, {29, 5.3}, {30, 5}, {55, 5}, {9, kNone}, {56, kNone}}},
@@ -313,7 +438,9 @@ TEST(SplinePinTables, RowsOfABlockAscendWithoutOverlap) {
                 EXPECT_LE(block.rows[i].from, block.rows[i].to);
                 EXPECT_GE(block.rows[i].from, 10);
                 EXPECT_LE(block.rows[i].to, 55);
-                if (i > 0) EXPECT_GT(block.rows[i].from, block.rows[i - 1].to);
+                if (i > 0) {
+                    EXPECT_GT(block.rows[i].from, block.rows[i - 1].to);
+                }
             }
         }
     }

@@ -667,6 +667,32 @@ TEST_F(Spline, ATypedPinIsComputedAsTyped) {
     EXPECT_NE(typed.second, rounded.second);
 }
 
+// The own pin of the worked example typed with four decimals: shown as 3.751,
+// measured with 3.7512 (3.751 itself gives 42.139 between the pins).
+TEST_F(Spline, AnOwnPinIsComputedAsTyped) {
+    click(w->Option3);
+    const struct {
+        const char* answer;
+        const char* between;
+    } cases[] = {{"3.7512", "42.138"}, {"3.751", "42.139"}, {"3.75", "42.142"}};
+    for (const auto& c : cases) {
+        dialogs.answer(QString::fromLatin1(c.answer));
+        calculate({});
+        EXPECT_EQ(w->Text12->text(), QString::fromLatin1(c.answer).left(5)) << c.answer;
+        EXPECT_EQ(w->Text54->text(), QString::fromLatin1(c.between)) << c.answer;
+    }
+}
+
+// The own pin option stands alone: a second click leaves it set.
+TEST_F(Spline, TheOwnPinOptionStaysSet) {
+    click(w->Option3);
+    click(w->Option3);
+    EXPECT_TRUE(w->Option3->isChecked());
+    click(w->Option1);
+    EXPECT_TRUE(w->Option3->isChecked());
+    EXPECT_TRUE(w->Option1->isChecked());
+}
+
 TEST_F(Spline, TheOwnPinIsAskedAtEveryPressWhereverTheTableHasAPin) {
     click(w->Option3);
     for (int press = 0; press < 2; ++press) {
