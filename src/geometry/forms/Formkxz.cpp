@@ -2,6 +2,7 @@
 
 #include "gearpair/measurement.h"
 #include "geometry/formkxz_sizes.h"
+#include "geometry/forms/measurement_boxes.h"
 #include "geometry/module2_angle_input.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
@@ -42,13 +43,6 @@ constexpr int kFrameWidth = 5760;
 constexpr int kInputFrameTop = 60;
 constexpr int kButtonTop = 2220;
 constexpr int kResultFrameTop = 2820;
-
-// Shown with 3 decimals; a value that is not finite stops the calculation.
-QString decimals3(double v) {
-    return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), 3)));
-}
-
-double numberOf(const QLineEdit* box) { return kernel::valueOrFault(kernel::readNumberChecked(box->text())); }
 
 }  // namespace
 
@@ -147,12 +141,12 @@ void Formkxz::Command1_Click() {
 void Formkxz::Command2_Click() { Unload(); }
 
 void Formkxz::calculate() {
-    const double z = numberOf(Text1);
-    const double mn = numberOf(Text2);
-    const double m = numberOf(Text5);
-    const double upper = numberOf(Text6);
-    const double lower = numberOf(Text7);
-    const double dp = numberOf(Text15);
+    const double z = geometry::boxNumber(Text1);
+    const double mn = geometry::boxNumber(Text2);
+    const double m = geometry::boxNumber(Text5);
+    const double upper = geometry::boxNumber(Text6);
+    const double lower = geometry::boxNumber(Text7);
+    const double dp = geometry::boxNumber(Text15);
     const double alphaNDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text()));
     const double betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
     if (geometry::isRightAngleHelix(betaDegrees)) throw kernel::CalculationFault{};
@@ -165,7 +159,7 @@ void Formkxz::calculate() {
 
     const double x = shiftOver(m);
     const double sn = gearpair::normalToothThickness(mn, g.alphaN, x);
-    Text9->setText(decimals3(sn));
+    Text9->setText(geometry::threeDecimals(sn));
 
     // The span number: the cascade rounding, then the whole part without a half added.
     const double zv = gearpair::virtualTeeth(z, g.invAlphaT, g.invAlphaN);
@@ -174,15 +168,15 @@ void Formkxz::calculate() {
     Text8->setText(kernel::numText(k));
 
     const double xUpper = shiftOver(m + upper);
-    Text10->setText(decimals3(gearpair::normalToothThickness(mn, g.alphaN, xUpper) - sn));
+    Text10->setText(geometry::threeDecimals(gearpair::normalToothThickness(mn, g.alphaN, xUpper) - sn));
     const double xLower = shiftOver(m + lower);
-    Text11->setText(decimals3(gearpair::normalToothThickness(mn, g.alphaN, xLower) - sn));
+    Text11->setText(geometry::threeDecimals(gearpair::normalToothThickness(mn, g.alphaN, xLower) - sn));
 
     const auto baseTangent = [&](double shift) {
         return gearpair::baseTangentLength(mn, g.alphaN, g.invAlphaN, zv, k, shift);
     };
     const double wk = baseTangent(x);
-    Text12->setText(decimals3(wk));
-    Text13->setText(decimals3(baseTangent(xUpper) - wk));
-    Text14->setText(decimals3(baseTangent(xLower) - wk));
+    Text12->setText(geometry::threeDecimals(wk));
+    Text13->setText(geometry::threeDecimals(baseTangent(xUpper) - wk));
+    Text14->setText(geometry::threeDecimals(baseTangent(xLower) - wk));
 }

@@ -2,6 +2,7 @@
 
 #include "gearpair/forms/measurement_prompts.h"
 #include "geometry/formxzk_sizes.h"
+#include "geometry/forms/measurement_boxes.h"
 #include "geometry/module2_angle_input.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
@@ -46,14 +47,7 @@ constexpr int kInputTop = 330;
 constexpr int kButtonTop = 2070;
 constexpr int kResultTop = 2850;
 
-// Shown with n decimals; a value that is not finite stops the calculation.
-QString decimals(double v, int n) {
-    return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), n)));
-}
-
 float heldSingle(double v) { return static_cast<float>(kernel::finiteOrFault(xzk::toSingle(v))); }
-
-double numberOf(const QLineEdit* box) { return kernel::valueOrFault(kernel::readNumberChecked(box->text())); }
 
 }  // namespace
 
@@ -161,17 +155,17 @@ void Formxzk::calculate() {
     // The nominal inputs, held as 16-bit whole numbers and floats.
     xzk::HeldInputs in;
     in.z = kernel::valueOrFault(kernel::wholeNumber16(Text1->text()));
-    in.mn = heldSingle(numberOf(Text2));
-    in.wk = heldSingle(numberOf(Text5));
+    in.mn = heldSingle(geometry::boxNumber(Text2));
+    in.wk = heldSingle(geometry::boxNumber(Text5));
     in.k = kernel::valueOrFault(kernel::wholeNumber16(Text6->text()));
     in.alphaNDegrees = heldSingle(kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text())));
     in.betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
     if (geometry::isRightAngleHelix(in.betaDegrees)) throw kernel::CalculationFault{};
 
     const xzk::NominalSizes s = xzk::nominalSizes(in);
-    Text12->setText(decimals(s.x, 4));
-    Text9->setText(decimals(s.sn, 3));
-    Text18->setText(decimals(s.sc, 3));
+    Text12->setText(geometry::roundedText(s.x, 4));
+    Text9->setText(geometry::roundedText(s.sn, 3));
+    Text18->setText(geometry::roundedText(s.sc, 3));
 
     const auto answer = gearpair::askPinDiameter(kernel::numText(xzk::proposedPinDiameter(in.mn)),
                                                  gearpair::AnswerReading::Strict);
@@ -183,25 +177,25 @@ void Formxzk::calculate() {
     const double target = kernel::finiteOrFault(kernel::valueOrFault(xzk::pinCentreTarget(in, s, dp)));
     const double alphaM = kernel::valueOrFault(xzk::pinAngle(target));
     const float d = heldSingle(xzk::referenceDiameter(in.z, in.mn, s.beta));
-    Text17->setText(decimals(xzk::pinContactDiameter(d, s.alphaT, s.beta, alphaM, dp), 3));
+    Text17->setText(geometry::roundedText(xzk::pinContactDiameter(d, s.alphaT, s.beta, alphaM, dp), 3));
 
     // Deviation passes: the inputs read again in double precision, the number of
     // teeth and the span number not rounded.
     xzk::PassInputs pass;
-    pass.z = numberOf(Text1);
-    pass.mn = numberOf(Text2);
-    pass.k = numberOf(Text6);
+    pass.z = geometry::boxNumber(Text1);
+    pass.mn = geometry::boxNumber(Text2);
+    pass.k = geometry::boxNumber(Text6);
     pass.alphaNDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text()));
     pass.betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
-    const double wk = numberOf(Text5);
+    const double wk = geometry::boxNumber(Text5);
 
-    pass.wk = kernel::finiteOrFault(wk + numberOf(Text7));
+    pass.wk = kernel::finiteOrFault(wk + geometry::boxNumber(Text7));
     const xzk::DeviatedSizes upper = xzk::deviatedSizes(pass, dp);
-    Text10->setText(decimals(upper.sn - s.sn, 3));
+    Text10->setText(geometry::roundedText(upper.sn - s.sn, 3));
 
-    pass.wk = kernel::finiteOrFault(wk + numberOf(Text8));
+    pass.wk = kernel::finiteOrFault(wk + geometry::boxNumber(Text8));
     const xzk::DeviatedSizes lower = xzk::deviatedSizes(pass, dp);
-    Text11->setText(decimals(lower.sn - s.sn, 3));
+    Text11->setText(geometry::roundedText(lower.sn - s.sn, 3));
 
     // The pin angles of both deviated teeth are solved before any dimension over
     // pins is shown: where one does not settle, no dimension over pins appears.
@@ -209,7 +203,7 @@ void Formxzk::calculate() {
     const double alphaMLower = kernel::valueOrFault(xzk::pinAngle(kernel::finiteOrFault(lower.target)));
 
     const float m = heldSingle(xzk::overPinsDimension(d, s.alphaT, alphaM, dp, in.z));
-    Text13->setText(decimals(m, 3));
-    Text14->setText(decimals(xzk::deviatedOverPinsDimension(d, upper.alphaT, alphaMUpper, dp, in.z) - m, 3));
-    Text15->setText(decimals(xzk::deviatedOverPinsDimension(d, lower.alphaT, alphaMLower, dp, in.z) - m, 3));
+    Text13->setText(geometry::roundedText(m, 3));
+    Text14->setText(geometry::roundedText(xzk::deviatedOverPinsDimension(d, upper.alphaT, alphaMUpper, dp, in.z) - m, 3));
+    Text15->setText(geometry::roundedText(xzk::deviatedOverPinsDimension(d, lower.alphaT, alphaMLower, dp, in.z) - m, 3));
 }

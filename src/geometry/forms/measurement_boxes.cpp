@@ -16,8 +16,8 @@ double boxAngleDegrees(const QLineEdit* box) {
     return kernel::valueOrFault(kernel::angleInputDegreesChecked(box->text()));
 }
 
-QString threeDecimals(double v) {
-    return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), 3)));
+QString roundedText(double v, int decimals) {
+    return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), decimals)));
 }
 
 }  // namespace geometry

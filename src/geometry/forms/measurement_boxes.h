@@ -13,7 +13,9 @@ namespace geometry {
 double boxNumber(const QLineEdit* box);
 // The angle input rule: an angle text with a lower-case "d", else decimal degrees.
 double boxAngleDegrees(const QLineEdit* box);
-// A result as shown with 3 decimals: Int(v * 1000 + 0.5) / 1000 as default number text.
-QString threeDecimals(double v);
+// A result as shown with n decimals: Int(v * 10^n + 0.5) / 10^n as default number text.
+QString roundedText(double v, int decimals);
+// The usual 3 decimals.
+inline QString threeDecimals(double v) { return roundedText(v, 3); }
 
 }  // namespace geometry

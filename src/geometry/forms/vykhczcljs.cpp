@@ -182,15 +182,6 @@ void vykhczcljs::bindControls() {
     onClick(Command2, [this] { Command2_Click(); });
 }
 
-namespace {
-
-// A value as shown with n decimals; a value that is not finite stops the calculation.
-QString shown(double v, int decimals) {
-    return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), decimals)));
-}
-
-}  // namespace
-
 void vykhczcljs::Command1_Click() {
     runCalculation([&] {
         namespace bevel = geometry::bevel;
@@ -204,25 +195,25 @@ void vykhczcljs::Command1_Click() {
         // Each step computes its values before it writes any of them, so a step
         // that cannot be computed leaves all its boxes as they were.
         const bevel::PairSizes s = bevel::pairSizes(z1, z2, m);
-        Text5->setText(shown(s.workingDepth, 3));
-        Text6->setText(shown(s.toothDepth, 2));
+        Text5->setText(geometry::roundedText(s.workingDepth, 3));
+        Text6->setText(geometry::roundedText(s.toothDepth, 2));
 
-        const QString d1 = shown(s.d1, 3), d2 = shown(s.d2, 3);
+        const QString d1 = geometry::roundedText(s.d1, 3), d2 = geometry::roundedText(s.d2, 3);
         Text7->setText(d1);
         Text8->setText(d2);
 
-        const QString delta1 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta1)) : shown(s.delta1, 3);
-        const QString delta2 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta2)) : shown(s.delta2, 3);
+        const QString delta1 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta1)) : geometry::roundedText(s.delta1, 3);
+        const QString delta2 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta2)) : geometry::roundedText(s.delta2, 3);
         Text9->setText(delta1);
         Text10->setText(delta2);
 
-        Text11->setText(shown(s.coneDistance, 2));
+        Text11->setText(geometry::roundedText(s.coneDistance, 2));
 
-        const QString ha1 = shown(s.ha1, 2), ha2 = shown(s.ha2, 2);
+        const QString ha1 = geometry::roundedText(s.ha1, 2), ha2 = geometry::roundedText(s.ha2, 2);
         Text12->setText(ha1);
         Text13->setText(ha2);
 
-        const QString crown1 = shown(s.crown1, 3), crown2 = shown(s.crown2, 3);
+        const QString crown1 = geometry::roundedText(s.crown1, 3), crown2 = geometry::roundedText(s.crown2, 3);
         Text14->setText(crown1);
         Text15->setText(crown2);
 
