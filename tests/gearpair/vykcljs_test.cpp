@@ -6,6 +6,7 @@
 #include "form_test.h"
 #include "platform/vbunits.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace platform;
@@ -281,14 +282,31 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
         const char* what;
         Pair pair;
         std::vector<std::optional<QString>> answers;
-        QStringList written;
+        std::vector<int> written;  // every box the calculation writes before it stops
     };
+    const std::vector<int> geometry = {10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 61};
+    std::vector<int> throughContactRatios = geometry;
+    throughContactRatios.insert(throughContactRatios.end(), {7, 26, 62});
+    std::vector<int> measured = throughContactRatios;
+    measured.insert(measured.end(), {27, 28, 29, 30, 31, 32, 33, 34});
+    std::vector<int> measuredAndPinion = measured;
+    measuredAndPinion.insert(measuredAndPinion.end(), {37, 35});
     const Case cases[] = {
         {"centre distance below reach", {"20", "40", "2", "20", "", "50", "20", "7", "F", "L"}, {},
-         {"Text10", "Text11", "Text24", "Text25", "Text61"}},
-        {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {"0"}, {}},
-        {"pin prompt cancelled, small pinion", {"8", "40", "2", "20", "", "48", "20", "7", "F", "L"},
-         {"0", std::nullopt}, {}},
+         {10, 11, 24, 25, 61}},
+        {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {"0"}, {10, 11, 12, 13, 24, 25, 61}},
+        // Pins of diameter 0: the pin angle of the small gear does not settle.
+        {"pin prompt cancelled, small pinion", {"7", "40", "2", "20", "", "47", "20", "7", "F", "L"},
+         {"0", std::nullopt}, measured},
+        // Pins of diameter 0 settle on the 8-tooth pinion but not on gear 2.
+        {"pin prompt cancelled, gear 2", {"8", "40", "2", "20", "", "48", "20", "7", "F", "L"},
+         {"0", std::nullopt}, measuredAndPinion},
+        // A gear without teeth that still passes the contact ratio check: the specific
+        // sliding divides by its number of teeth.
+        {"no teeth on gear 2", {"20", "0", "2", "20", "", "20", "20", "7", "F", "L"}, {"0.8"}, throughContactRatios},
+        {"no teeth on gear 1", {"0", "20", "2", "20", "", "20", "20", "7", "F", "L"}, {"-0.8"}, throughContactRatios},
+        // No teeth and no addendum: the tip circle of gear 1 is a point (0 / 0).
+        {"no teeth, no tip circle", {"0", "20", "2", "20", "", "20", "20", "7", "F", "L"}, {"-1"}, geometry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,9 +318,17 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
         const std::vector<Box> msgs = dialogs.messages();
         ASSERT_FALSE(msgs.empty());
         EXPECT_EQ(msgs.back(), faultReport().back());
-        for (const QString& name : c.written) EXPECT_TRUE(changed().contains(name)) << name.toStdString();
-        for (const QString& name : changed()) EXPECT_FALSE(box(name.mid(4).toInt())->text().contains("nan"));
-        EXPECT_EQ(w->Text63->text(), "m63");
+        EXPECT_EQ(dialogs.transcript.back(), faultReport().back());
+        EXPECT_EQ(dialogs.transcript[dialogs.transcript.size() - 2], beep());
+        std::vector<int> written = c.written;
+        std::sort(written.begin(), written.end());
+        QStringList expected;
+        for (int n : written) expected << QStringLiteral("Text%1").arg(n);
+        EXPECT_EQ(changed(), expected);
+        for (const QString& name : changed()) {
+            const QString text = box(name.mid(4).toInt())->text();
+            EXPECT_FALSE(text.contains("nan") || text.contains("inf")) << name.toStdString();
+        }
     }
 }
 
@@ -426,6 +452,44 @@ TEST_F(VykcljsInternal, TypedSpanWithEmptyBox) {
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_EQ(msgs[1], message(QStringLiteral("请输入齿轮1的自选跨齿数"), QStringLiteral("请注意"), Icon::Information));
     EXPECT_EQ(w->Text29->text(), "0");
+}
+
+TEST_F(VykcljsInternal, ValuesThatCannotBeComputedStopWithTheFaultReport) {
+    struct Case {
+        const char* what;
+        QString z1, z2, z0, x0, ha0, a, x1;
+        std::vector<int> written;
+    };
+    const std::vector<int> shift = {10, 11, 24, 25, 61, 12, 13};
+    std::vector<int> diameters = shift;
+    diameters.insert(diameters.end(), {16, 17, 22, 23, 20, 21, 18, 14, 15});
+    std::vector<int> contactRatios = diameters;
+    contactRatios.insert(contactRatios.end(), {7, 62, 26});
+    const Case cases[] = {
+        {"cutter mesh angle does not settle", "17", "21", "20", "0", "1.25", "4", "4", shift},
+        {"cutter tip circle inside its base circle", "10", "13", "10", "0", "-0.5", "3", "1", diameters},
+        {"cutter without teeth or addendum", "17", "60", "0", "0", "0", "43.5", "0.5", diameters},
+        {"overlap check outside the arc cosine", "10", "25", "20", "0", "0", "19", "1", contactRatios},
+    };
+    click(w->Option2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        markResults();
+        dialogs.clear();
+        inputs({c.z1, c.z2, "2", "20", "0", c.a, "20", "7", "F", "L"});
+        type(w->Text6, c.z0);
+        type(w->Combo6, c.x0);
+        type(w->Text60, c.ha0);
+        dialogs.answer(c.x1);
+        click(w->Command1);
+        EXPECT_EQ(dialogs.messages().back(), faultReport().back());
+        EXPECT_EQ(dialogs.unansweredInputs, 0);
+        std::vector<int> written = c.written;
+        std::sort(written.begin(), written.end());
+        QStringList expected;
+        for (int n : written) expected << QStringLiteral("Text%1").arg(n);
+        EXPECT_EQ(changed(), expected);
+    }
 }
 
 TEST_F(VykcljsInternal, CutterWithTheGearsTeethIsAFault) {
