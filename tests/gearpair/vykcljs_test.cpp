@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 using namespace platform;
 using namespace testing_support;
@@ -110,6 +111,31 @@ TEST_F(Vykcljs, KindOfPairSwitchesTheCutterRowsAndTheHelixAngle) {
     EXPECT_FALSE(w->Label44->isVisible());
     EXPECT_TRUE(w->Option3->isVisible());
     EXPECT_EQ(w->Label19->text(), QStringLiteral("齿轮2"));
+}
+
+TEST_F(Vykcljs, OkUnloadsAndTheNextShowingStartsAfresh) {
+    click(w->Option3);
+    click(w->Option2);
+    click(w->Option5);
+    type(w->Combo4, "0.8");
+    type(w->Combo6, "1");
+    type(w->Text10, "40");
+    click(w->Command2);
+    EXPECT_FALSE(w->isLoaded());
+    show<vykcljs>();
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_FALSE(w->Option2->isChecked());
+    EXPECT_TRUE(w->Option4->isChecked());
+    EXPECT_FALSE(w->Option3->isChecked());
+    EXPECT_TRUE(w->Option3->isVisible());
+    EXPECT_EQ(w->Combo4->currentText(), "1");
+    EXPECT_EQ(w->Combo5->currentText(), "0.25");
+    EXPECT_EQ(w->Combo6->currentText(), "0");
+    EXPECT_FALSE(w->Text6->isVisible());
+    EXPECT_TRUE(w->Label44->text().isEmpty());
+    EXPECT_EQ(w->Label18->text(), QStringLiteral("齿轮1"));
+    EXPECT_EQ(w->Text10->text(), "");
+    EXPECT_EQ(w->Text29->palette().color(QPalette::Base), vbColor(0x80000005));
 }
 
 TEST_F(Vykcljs, SpanOptionsColourTheSpanBoxesUntilTheNextCalculation) {
@@ -228,28 +254,57 @@ TEST_F(Vykcljs, GradeOutsideTheTablesLeavesTolerancesAndReadsStaleDeviations) {
                  {57, "0"}, {59, "0"}, {63, " 37.756"}});
 }
 
-TEST_F(Vykcljs, EmptyGradeWarnsAfterTheMeasurementSizes) {
-    markResults();
-    inputs({"20", "40", "2", "20", "", "60", "20", "", "F", "L"});
-    dialogs.answer("0");
-    dialogs.answer("3.464");
-    click(w->Command1);
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector<Box>{message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)}));
-    EXPECT_EQ(w->Text38->text(), "84.872");
-    EXPECT_EQ(w->Text41->text(), "m41");
-    EXPECT_EQ(w->Text52->text(), "m52");
+TEST_F(Vykcljs, GradeThatIsNoNumberWarnsAfterTheMeasurementSizes) {
+    for (const QString grade : {QString(), QStringLiteral("7a"), QStringLiteral("-")}) {
+        SCOPED_TRACE(grade.toStdString());
+        markResults();
+        dialogs.clear();
+        inputs({"20", "40", "2", "20", "", "60", "20", grade, "F", "L"});
+        dialogs.answer("0");
+        dialogs.answer("3.464");
+        click(w->Command1);
+        EXPECT_EQ(dialogs.messages(),
+                  (std::vector<Box>{message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)}));
+        EXPECT_EQ(w->Text38->text(), "84.872");
+        for (int n : {41, 42, 9, 52, 56, 63}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    }
+}
+
+// The grade is compared as a number: "07" is grade 7, and only the last two
+// characters of the list's text count ("grade 10" is 10).
+TEST_F(Vykcljs, GradeTextIsComparedAsANumber) {
+    for (const auto& [grade, fr, designation] :
+         {std::tuple{"07", "0.036", " 7FL  GB10095-88"}, std::tuple{"grade 10", "0.1", " 10FL  GB10095-88"}}) {
+        SCOPED_TRACE(grade);
+        inputs({"20", "40", "2", "20", "", "60", "20", grade, "F", "L"});
+        dialogs.answer("0");
+        dialogs.answer("3.464");
+        click(w->Command1);
+        EXPECT_EQ(w->Text44->text(), fr);
+        EXPECT_EQ(w->Text41->text(), designation);
+    }
 }
 
 TEST_F(Vykcljs, DiameterBeyond1600LeavesThatGearsBoxes) {
     markResults();
+    // Stale thickness deviations of gear 2 from an earlier calculation.
+    type(w->Text36, "-0.056");
+    type(w->Text40, "");
     inputs({"20", "820", "2", "20", "", "840", "20", "7", "F", "L"});
     dialogs.answer("0");
     dialogs.answer("3.464");
     click(w->Command1);
     EXPECT_EQ(w->Text42->text(), "0.013");
-    for (int n : {43, 45, 47, 49, 51, 36, 40}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    EXPECT_EQ(w->Text9->text(), "-0.056");
+    for (int n : {43, 45, 47, 49, 51}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    EXPECT_EQ(w->Text36->text(), "-0.056");
+    EXPECT_EQ(w->Text40->text(), "");
     EXPECT_EQ(w->Text41->text(), " 7FL  GB10095-88");
+    // The measurement deviations read gear 2's stale texts: -0.056 and the empty text (0).
+    EXPECT_EQ(w->Text53->text(), "-0.053");
+    EXPECT_EQ(w->Text55->text(), "0");
+    EXPECT_EQ(w->Text59->text(), "0");
+    EXPECT_NE(w->Text57->text(), "m57");
 }
 
 TEST_F(Vykcljs, TypedSpanNumbersWithAnEmptyBox) {
@@ -264,6 +319,16 @@ TEST_F(Vykcljs, TypedSpanNumbersWithAnEmptyBox) {
                                                             Icon::Information)}));
     EXPECT_EQ(w->Text29->text(), "4");
     EXPECT_EQ(w->Text30->text(), "0");
+}
+
+TEST_F(Vykcljs, PinPromptAnswerIsReadByItsLeadingNumber) {
+    inputs(kSpur);
+    dialogs.answer("0");
+    dialogs.answer("3.5 mm");
+    click(w->Command1);
+    EXPECT_EQ(dialogs.transcript.back(), input(kPinPrompt, kPinTitle, "3.464", 4000));
+    EXPECT_EQ(w->Text35->text(), "3.5");
+    EXPECT_EQ(w->Text41->text(), " 7FL  GB10095-88");
 }
 
 TEST_F(Vykcljs, CancelledShiftPromptReadsZero) {
