@@ -4,6 +4,7 @@
 #include "gearpair/forms/vykcljs.h"
 
 #include "form_test.h"
+#include "platform/captionfit.h"
 #include "platform/vbunits.h"
 
 #include <algorithm>
@@ -105,6 +106,7 @@ TEST_F(Vykcljs, KindOfPairSwitchesTheCutterRowsAndTheHelixAngle) {
     EXPECT_TRUE(w->Text6->isVisible());
     EXPECT_FALSE(w->Option3->isVisible());
     EXPECT_TRUE(w->Option3->isChecked());  // hidden, still set
+    EXPECT_EQ(clippedCaptions(w->window()), QStringList());  // the cutter captions fit their labels
     click(w->Option1);
     EXPECT_EQ(w->Text5->text(), "");
     EXPECT_FALSE(w->Text6->isVisible());
