@@ -399,8 +399,10 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
     }
 }
 
-// A pinion without teeth contributes nothing to the transverse contact ratio, so the
-// pair is rejected by the contact ratio check before the specific sliding would divide by 0.
+// A pinion without teeth contributes nothing to the transverse contact ratio, so with the
+// proposed profile shift the pair is rejected by the contact ratio check before the specific
+// sliding would divide by 0 (a pair that passes the check stops there with the fault report,
+// see FaultsStopAndKeepTheBoxesWritten).
 TEST_F(Vykcljs, NoTeethStopsAtTheContactRatioCheck) {
     markResults();
     inputs({"0", "40", "2", "20", "", "40", "20", "7", "F", "L"});
