@@ -4,9 +4,12 @@
 #include "gearpair/forms/vykcljs.h"
 
 #include "form_test.h"
+#include "platform/captionfit.h"
 #include "platform/vbunits.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 using namespace platform;
 using namespace testing_support;
@@ -103,12 +106,38 @@ TEST_F(Vykcljs, KindOfPairSwitchesTheCutterRowsAndTheHelixAngle) {
     EXPECT_TRUE(w->Text6->isVisible());
     EXPECT_FALSE(w->Option3->isVisible());
     EXPECT_TRUE(w->Option3->isChecked());  // hidden, still set
+    EXPECT_EQ(clippedCaptions(w->window()), QStringList());  // the cutter captions fit their labels
     click(w->Option1);
     EXPECT_EQ(w->Text5->text(), "");
     EXPECT_FALSE(w->Text6->isVisible());
     EXPECT_FALSE(w->Label44->isVisible());
     EXPECT_TRUE(w->Option3->isVisible());
     EXPECT_EQ(w->Label19->text(), QStringLiteral("齿轮2"));
+}
+
+TEST_F(Vykcljs, OkUnloadsAndTheNextShowingStartsAfresh) {
+    click(w->Option3);
+    click(w->Option2);
+    click(w->Option5);
+    type(w->Combo4, "0.8");
+    type(w->Combo6, "1");
+    type(w->Text10, "40");
+    click(w->Command2);
+    EXPECT_FALSE(w->isLoaded());
+    show<vykcljs>();
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_FALSE(w->Option2->isChecked());
+    EXPECT_TRUE(w->Option4->isChecked());
+    EXPECT_FALSE(w->Option3->isChecked());
+    EXPECT_TRUE(w->Option3->isVisible());
+    EXPECT_EQ(w->Combo4->currentText(), "1");
+    EXPECT_EQ(w->Combo5->currentText(), "0.25");
+    EXPECT_EQ(w->Combo6->currentText(), "0");
+    EXPECT_FALSE(w->Text6->isVisible());
+    EXPECT_TRUE(w->Label44->text().isEmpty());
+    EXPECT_EQ(w->Label18->text(), QStringLiteral("齿轮1"));
+    EXPECT_EQ(w->Text10->text(), "");
+    EXPECT_EQ(w->Text29->palette().color(QPalette::Base), vbColor(0x80000005));
 }
 
 TEST_F(Vykcljs, SpanOptionsColourTheSpanBoxesUntilTheNextCalculation) {
@@ -227,28 +256,57 @@ TEST_F(Vykcljs, GradeOutsideTheTablesLeavesTolerancesAndReadsStaleDeviations) {
                  {57, "0"}, {59, "0"}, {63, " 37.756"}});
 }
 
-TEST_F(Vykcljs, EmptyGradeWarnsAfterTheMeasurementSizes) {
-    markResults();
-    inputs({"20", "40", "2", "20", "", "60", "20", "", "F", "L"});
-    dialogs.answer("0");
-    dialogs.answer("3.464");
-    click(w->Command1);
-    EXPECT_EQ(dialogs.messages(),
-              (std::vector<Box>{message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)}));
-    EXPECT_EQ(w->Text38->text(), "84.872");
-    EXPECT_EQ(w->Text41->text(), "m41");
-    EXPECT_EQ(w->Text52->text(), "m52");
+TEST_F(Vykcljs, GradeThatIsNoNumberWarnsAfterTheMeasurementSizes) {
+    for (const QString grade : {QString(), QStringLiteral("7a"), QStringLiteral("-")}) {
+        SCOPED_TRACE(grade.toStdString());
+        markResults();
+        dialogs.clear();
+        inputs({"20", "40", "2", "20", "", "60", "20", grade, "F", "L"});
+        dialogs.answer("0");
+        dialogs.answer("3.464");
+        click(w->Command1);
+        EXPECT_EQ(dialogs.messages(),
+                  (std::vector<Box>{message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)}));
+        EXPECT_EQ(w->Text38->text(), "84.872");
+        for (int n : {41, 42, 9, 52, 56, 63}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    }
+}
+
+// The grade is compared as a number: "07" is grade 7, and only the last two
+// characters of the list's text count ("grade 10" is 10).
+TEST_F(Vykcljs, GradeTextIsComparedAsANumber) {
+    for (const auto& [grade, fr, designation] :
+         {std::tuple{"07", "0.036", " 7FL  GB10095-88"}, std::tuple{"grade 10", "0.1", " 10FL  GB10095-88"}}) {
+        SCOPED_TRACE(grade);
+        inputs({"20", "40", "2", "20", "", "60", "20", grade, "F", "L"});
+        dialogs.answer("0");
+        dialogs.answer("3.464");
+        click(w->Command1);
+        EXPECT_EQ(w->Text44->text(), fr);
+        EXPECT_EQ(w->Text41->text(), designation);
+    }
 }
 
 TEST_F(Vykcljs, DiameterBeyond1600LeavesThatGearsBoxes) {
     markResults();
+    // Stale thickness deviations of gear 2 from an earlier calculation.
+    type(w->Text36, "-0.056");
+    type(w->Text40, "");
     inputs({"20", "820", "2", "20", "", "840", "20", "7", "F", "L"});
     dialogs.answer("0");
     dialogs.answer("3.464");
     click(w->Command1);
     EXPECT_EQ(w->Text42->text(), "0.013");
-    for (int n : {43, 45, 47, 49, 51, 36, 40}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    EXPECT_EQ(w->Text9->text(), "-0.056");
+    for (int n : {43, 45, 47, 49, 51}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    EXPECT_EQ(w->Text36->text(), "-0.056");
+    EXPECT_EQ(w->Text40->text(), "");
     EXPECT_EQ(w->Text41->text(), " 7FL  GB10095-88");
+    // The measurement deviations read gear 2's stale texts: -0.056 and the empty text (0).
+    EXPECT_EQ(w->Text53->text(), "-0.053");
+    EXPECT_EQ(w->Text55->text(), "0");
+    EXPECT_EQ(w->Text59->text(), "0");
+    EXPECT_NE(w->Text57->text(), "m57");
 }
 
 TEST_F(Vykcljs, TypedSpanNumbersWithAnEmptyBox) {
@@ -263,6 +321,16 @@ TEST_F(Vykcljs, TypedSpanNumbersWithAnEmptyBox) {
                                                             Icon::Information)}));
     EXPECT_EQ(w->Text29->text(), "4");
     EXPECT_EQ(w->Text30->text(), "0");
+}
+
+TEST_F(Vykcljs, PinPromptAnswerIsReadByItsLeadingNumber) {
+    inputs(kSpur);
+    dialogs.answer("0");
+    dialogs.answer("3.5 mm");
+    click(w->Command1);
+    EXPECT_EQ(dialogs.transcript.back(), input(kPinPrompt, kPinTitle, "3.464", 4000));
+    EXPECT_EQ(w->Text35->text(), "3.5");
+    EXPECT_EQ(w->Text41->text(), " 7FL  GB10095-88");
 }
 
 TEST_F(Vykcljs, CancelledShiftPromptReadsZero) {
@@ -281,14 +349,31 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
         const char* what;
         Pair pair;
         std::vector<std::optional<QString>> answers;
-        QStringList written;
+        std::vector<int> written;  // every box the calculation writes before it stops
     };
+    const std::vector<int> geometry = {10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 61};
+    std::vector<int> throughContactRatios = geometry;
+    throughContactRatios.insert(throughContactRatios.end(), {7, 26, 62});
+    std::vector<int> measured = throughContactRatios;
+    measured.insert(measured.end(), {27, 28, 29, 30, 31, 32, 33, 34});
+    std::vector<int> measuredAndPinion = measured;
+    measuredAndPinion.insert(measuredAndPinion.end(), {37, 35});
     const Case cases[] = {
         {"centre distance below reach", {"20", "40", "2", "20", "", "50", "20", "7", "F", "L"}, {},
-         {"Text10", "Text11", "Text24", "Text25", "Text61"}},
-        {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {"0"}, {}},
-        {"pin prompt cancelled, small pinion", {"8", "40", "2", "20", "", "48", "20", "7", "F", "L"},
-         {"0", std::nullopt}, {}},
+         {10, 11, 24, 25, 61}},
+        {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {"0"}, {10, 11, 12, 13, 24, 25, 61}},
+        // Pins of diameter 0: the pin angle of the small gear does not settle.
+        {"pin prompt cancelled, small pinion", {"7", "40", "2", "20", "", "47", "20", "7", "F", "L"},
+         {"0", std::nullopt}, measured},
+        // Pins of diameter 0 settle on the 8-tooth pinion but not on gear 2.
+        {"pin prompt cancelled, gear 2", {"8", "40", "2", "20", "", "48", "20", "7", "F", "L"},
+         {"0", std::nullopt}, measuredAndPinion},
+        // A gear without teeth that still passes the contact ratio check: the specific
+        // sliding divides by its number of teeth.
+        {"no teeth on gear 2", {"20", "0", "2", "20", "", "20", "20", "7", "F", "L"}, {"0.8"}, throughContactRatios},
+        {"no teeth on gear 1", {"0", "20", "2", "20", "", "20", "20", "7", "F", "L"}, {"-0.8"}, throughContactRatios},
+        // No teeth and no addendum: the tip circle of gear 1 is a point (0 / 0).
+        {"no teeth, no tip circle", {"0", "20", "2", "20", "", "20", "20", "7", "F", "L"}, {"-1"}, geometry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,14 +385,24 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
         const std::vector<Box> msgs = dialogs.messages();
         ASSERT_FALSE(msgs.empty());
         EXPECT_EQ(msgs.back(), faultReport().back());
-        for (const QString& name : c.written) EXPECT_TRUE(changed().contains(name)) << name.toStdString();
-        for (const QString& name : changed()) EXPECT_FALSE(box(name.mid(4).toInt())->text().contains("nan"));
-        EXPECT_EQ(w->Text63->text(), "m63");
+        EXPECT_EQ(dialogs.transcript.back(), faultReport().back());
+        EXPECT_EQ(dialogs.transcript[dialogs.transcript.size() - 2], beep());
+        std::vector<int> written = c.written;
+        std::sort(written.begin(), written.end());
+        QStringList expected;
+        for (int n : written) expected << QStringLiteral("Text%1").arg(n);
+        EXPECT_EQ(changed(), expected);
+        for (const QString& name : changed()) {
+            const QString text = box(name.mid(4).toInt())->text();
+            EXPECT_FALSE(text.contains("nan") || text.contains("inf")) << name.toStdString();
+        }
     }
 }
 
-// A pinion without teeth contributes nothing to the transverse contact ratio, so the
-// pair is rejected by the contact ratio check before the specific sliding would divide by 0.
+// A pinion without teeth contributes nothing to the transverse contact ratio, so with the
+// proposed profile shift the pair is rejected by the contact ratio check before the specific
+// sliding would divide by 0 (a pair that passes the check stops there with the fault report,
+// see FaultsStopAndKeepTheBoxesWritten).
 TEST_F(Vykcljs, NoTeethStopsAtTheContactRatioCheck) {
     markResults();
     inputs({"0", "40", "2", "20", "", "40", "20", "7", "F", "L"});
@@ -426,6 +521,44 @@ TEST_F(VykcljsInternal, TypedSpanWithEmptyBox) {
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_EQ(msgs[1], message(QStringLiteral("请输入齿轮1的自选跨齿数"), QStringLiteral("请注意"), Icon::Information));
     EXPECT_EQ(w->Text29->text(), "0");
+}
+
+TEST_F(VykcljsInternal, ValuesThatCannotBeComputedStopWithTheFaultReport) {
+    struct Case {
+        const char* what;
+        QString z1, z2, z0, x0, ha0, a, x1;
+        std::vector<int> written;
+    };
+    const std::vector<int> shift = {10, 11, 24, 25, 61, 12, 13};
+    std::vector<int> diameters = shift;
+    diameters.insert(diameters.end(), {16, 17, 22, 23, 20, 21, 18, 14, 15});
+    std::vector<int> contactRatios = diameters;
+    contactRatios.insert(contactRatios.end(), {7, 62, 26});
+    const Case cases[] = {
+        {"cutter mesh angle does not settle", "17", "21", "20", "0", "1.25", "4", "4", shift},
+        {"cutter tip circle inside its base circle", "10", "13", "10", "0", "-0.5", "3", "1", diameters},
+        {"cutter without teeth or addendum", "17", "60", "0", "0", "0", "43.5", "0.5", diameters},
+        {"overlap check outside the arc cosine", "10", "25", "20", "0", "0", "19", "1", contactRatios},
+    };
+    click(w->Option2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        markResults();
+        dialogs.clear();
+        inputs({c.z1, c.z2, "2", "20", "0", c.a, "20", "7", "F", "L"});
+        type(w->Text6, c.z0);
+        type(w->Combo6, c.x0);
+        type(w->Text60, c.ha0);
+        dialogs.answer(c.x1);
+        click(w->Command1);
+        EXPECT_EQ(dialogs.messages().back(), faultReport().back());
+        EXPECT_EQ(dialogs.unansweredInputs, 0);
+        std::vector<int> written = c.written;
+        std::sort(written.begin(), written.end());
+        QStringList expected;
+        for (int n : written) expected << QStringLiteral("Text%1").arg(n);
+        EXPECT_EQ(changed(), expected);
+    }
 }
 
 TEST_F(VykcljsInternal, CutterWithTheGearsTeethIsAFault) {

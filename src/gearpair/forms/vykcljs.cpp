@@ -412,7 +412,10 @@ void vykcljs::internalPairStep(Calculation& c) {
     writeRounded(Text14, shown(Text18) - shown(Text16));
     writeRounded(Text15, shown(Text18) - shown(Text17));
 
+    // The tip pressure angles of both gears and of the cutter come before the contact
+    // ratios are shown: a tip circle inside its base circle stops here.
     const InternalChecks k = internalContactRatios(p, b, cutter, d);
+    for (const double tipAngle : {k.alphaA1, k.alphaA2, k.alphaA0}) finiteOrFault(tipAngle);
     writeRounded(Text7, k.epsAlpha);
     writeRounded(Text62, k.epsBeta);
     writeRounded(Text26, k.epsGamma);
