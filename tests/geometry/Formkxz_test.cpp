@@ -35,12 +35,6 @@ const Inputs kSpur20{"20", "2", "20", "0", "44.807", "-0.05", "-0.1", "3.464"};
 
 using Texts = std::map<QString, QString>;
 
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from && (n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) n = n->nextInFocusChain();
-    return n;
-}
-
 class FormkxzTest : public FormTest {
 protected:
     FormkxzTest() {

@@ -43,12 +43,6 @@ const Inputs kSpur20{"20", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"};
 
 using Texts = std::map<QString, QString>;
 
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from && (n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) n = n->nextInFocusChain();
-    return n;
-}
-
 class FormxzkTest : public FormTest {
 protected:
     FormxzkTest() {

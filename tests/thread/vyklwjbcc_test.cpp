@@ -74,15 +74,6 @@ TEST_F(Vyklwjbcc, OpensWithItsDesign) {
     EXPECT_EQ(clippedCaptions(w->window()), QStringList());
 }
 
-// The next control that the Tab key reaches from a control (its own inner parts skipped).
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from &&
-           ((n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || from->isAncestorOf(n)))
-        n = n->nextInFocusChain();
-    return n;
-}
-
 TEST_F(Vyklwjbcc, TabOrder) {
     QWidget* expected[] = {w->Text2,    w->Text3,    w->Text4,  w->Text5,  w->Text6,
                            w->Command1, w->Command2, w->Combo1, w->Option1};
