@@ -19,10 +19,7 @@ const QString kPrompt = QStringLiteral("请输入齿轮的有效齿宽：");
 const QString kPromptTitle = QStringLiteral("有效齿宽");
 
 std::vector<Box> promptOnly() { return {beep(), input(kPrompt, kPromptTitle, QStringLiteral("30"))}; }
-std::vector<Box> promptAndWarning() {
-    return {beep(), input(kPrompt, kPromptTitle, QStringLiteral("30")), beep(),
-            message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
+std::vector<Box> promptAndWarning() { return concat(promptOnly(), incompleteDataBoxes()); }
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -210,8 +207,7 @@ TEST_F(VykISO, GradeBeyondTheDoubleRangeReportsTheFaultAndKeepsTheDesignation) {
     EXPECT_EQ(w->Text3->text(), u("±"));  // the lookups have no value for it
     EXPECT_EQ(w->Text16->text(), QString());
     EXPECT_EQ(w->Text15->text(), u(" 8  GB10095.1"));
-    const std::vector<Box> expected = {beep(), message(u("输入数据有误，无法计算"), u("警告"), Icon::Critical)};
-    EXPECT_EQ(dialogs.transcript, expected);
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
 }
 
 TEST_F(VykISO, GradeChosenFromTheListReadsLikeTheTypedGrade) {

@@ -21,13 +21,6 @@ const QString kCentreTitle = QStringLiteral("齿轮副的中心距");
 
 Box faceWidthBox() { return input(kFaceWidthPrompt, kFaceWidthTitle, QStringLiteral("30")); }
 Box centreBox(const QString& proposed) { return input(kCentrePrompt, kCentreTitle, proposed); }
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 class Vykclcx1 : public FormTest {
 protected:
@@ -323,7 +316,7 @@ TEST_F(Vykclcx1, FaceWidthPromptPolicy) {
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(answer));
         click(w->Command3);
-        EXPECT_EQ(dialogs.transcript, plus({faceWidthBox()}, incompleteWarning())) << '"' << answer << '"';
+        EXPECT_EQ(dialogs.transcript, concat({faceWidthBox()}, incompleteDataBoxes())) << '"' << answer << '"';
         EXPECT_EQ(changedOutputs(), QStringList()) << '"' << answer << '"';
     }
 
@@ -433,7 +426,7 @@ TEST_F(Vykclcx1, CentreDistancePromptPolicy) {
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(answer));
         click(w->Command4);
-        EXPECT_EQ(dialogs.transcript, plus({centreBox(QStringLiteral(" 60"))}, incompleteWarning()))
+        EXPECT_EQ(dialogs.transcript, concat({centreBox(QStringLiteral(" 60"))}, incompleteDataBoxes()))
             << '"' << answer << '"';
         EXPECT_EQ(changedOutputs(), QStringList()) << '"' << answer << '"';
     }

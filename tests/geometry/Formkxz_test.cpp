@@ -13,12 +13,6 @@ using namespace testing_support;
 namespace formkxz_test {
 namespace {
 
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> faultReport() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 
 // z, mn, an, beta, M, Eyns, Eyni, dp: Text1 ... Text7, Text15.
 struct Inputs {
@@ -199,7 +193,7 @@ TEST_F(FormkxzTest, AnEmptyInputWarnsAndKeepsThePreviousResults) {
         *fields[i] = "";
         dialogs.clear();
         calculate(in);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning());
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
         EXPECT_EQ(results(), previous);
     }
 }
@@ -245,7 +239,7 @@ TEST_P(FormkxzFault, ReportsAndKeepsTheBoxesWritten) {
     inputs(c.in);
     markResults();
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, faultReport());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(changedResults(), c.written);
     for (QLineEdit* box : resultBoxes()) {
         EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));

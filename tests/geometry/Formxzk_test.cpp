@@ -17,16 +17,6 @@ const QString kPinPrompt = QStringLiteral("请输入量棒直径：");
 const QString kPinTitle = QStringLiteral("选用量棒");
 
 Box pinBox(const QString& proposed) { return input(kPinPrompt, kPinTitle, proposed, 4000); }
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> faultReport() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // z, mn, an, beta, Wk, k, Ebns, Ebni: Text1 ... Text8.
 struct Inputs {
@@ -281,7 +271,7 @@ TEST_F(FormxzkTest, AnEmptyInputWarnsAndChangesNothing) {
         markResults();
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning());
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
         EXPECT_EQ(changedResults(), QStringList());
     }
 }
@@ -302,9 +292,9 @@ TEST_F(FormxzkTest, PinAnswerIsReadStrictly) {
     };
     const Case cases[] = {
         {std::nullopt, {}},  // Cancel ends quietly
-        {QStringLiteral("abc"), incompleteWarning()},
-        {QStringLiteral(""), incompleteWarning()},
-        {QStringLiteral("3.464mm"), incompleteWarning()},
+        {QStringLiteral("abc"), incompleteDataBoxes()},
+        {QStringLiteral(""), incompleteDataBoxes()},
+        {QStringLiteral("3.464mm"), incompleteDataBoxes()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.value_or("<cancel>").toStdString());
@@ -313,7 +303,7 @@ TEST_F(FormxzkTest, PinAnswerIsReadStrictly) {
         dialogs.clear();
         dialogs.answer(c.answer);
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinBox("3.464")}, c.after));
+        EXPECT_EQ(dialogs.transcript, concat({pinBox("3.464")}, c.after));
         EXPECT_EQ(changedResults(), QStringList({"Text9", "Text12", "Text18"}));
     }
     // Blanks around a number are allowed.
@@ -405,7 +395,7 @@ TEST_P(FormxzkFault, ReportsAndKeepsTheBoxesWritten) {
     markResults();
     if (c.pin) dialogs.answer(QString::fromUtf8(c.pin));
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, c.pin ? plus({pinBox("3.464")}, faultReport()) : faultReport());
+    EXPECT_EQ(dialogs.transcript, c.pin ? concat({pinBox("3.464")}, faultReportBoxes()) : faultReportBoxes());
     EXPECT_EQ(dialogs.unansweredInputs, 0);
     EXPECT_EQ(changedResults(), c.written);
     for (QLineEdit* box : resultBoxes()) {

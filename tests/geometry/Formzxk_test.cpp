@@ -18,16 +18,6 @@ Box pinPrompt(const QString& proposed) {
     return input(QStringLiteral("请输入量棒直径："), QStringLiteral("选用量棒"), proposed, 4000);
 }
 Box runoutPrompt() { return input(QStringLiteral("请输入齿圈径跳Fr:"), QStringLiteral("Fr"), QStringLiteral("0.056"), 2); }
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
 const QColor kOrange(0xFF, 0x80, 0x00);
@@ -259,7 +249,7 @@ TEST_F(FormzxkTest, AnEmptyInputShowsTheWarningAndNothingChanges) {
         markResults();
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning());
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
         EXPECT_EQ(written(), QStringList());
     }
 }
@@ -359,7 +349,7 @@ TEST_F(FormzxkTest, PinOfZeroWithRunoutReachesTheSolverAndIsReported) {
     dialogs.cancel();
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript,
-              plus({runoutPrompt(), pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+              concat({runoutPrompt(), pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
     EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
 }
 
@@ -387,7 +377,7 @@ TEST_F(FormzxkTest, PinTooSmallForTheGearIsReported) {
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(pin));
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+        EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
         EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
     }
 }
@@ -432,7 +422,7 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         click(w->Command1);
         std::vector<Box> expected;
         if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
-        EXPECT_EQ(dialogs.transcript, plus(expected, calculationFault()));
+        EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
         EXPECT_EQ(written(), c.written);
         for (const auto& [name, text] : results()) {
             EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();

@@ -23,16 +23,6 @@ const QString kAngleTitle = QStringLiteral("齿形角为");
 Box pitchBox(const QString& proposed) { return input(kPitchPrompt, kPitchTitle, proposed, 4000); }
 Box moduleBox() { return input(kModulePrompt, kModuleTitle, QStringLiteral("4.5")); }
 Box angleBox() { return input(kAnglePrompt, kAngleTitle, QStringLiteral("20")); }
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 class Vykclch : public FormTest {
 protected:
@@ -213,7 +203,7 @@ TEST_P(SurveyAnswers, EndTheCalculationKeepingEarlierBoxes) {
     click(w->Command1);
     std::vector<Box> expected = {pitchBox("5.904"), moduleBox(), angleBox()};
     expected.resize(c.boxesShown);
-    if (c.warned) expected = plus(expected, incompleteWarning());
+    if (c.warned) expected = concat(expected, incompleteDataBoxes());
     EXPECT_EQ(dialogs.transcript, expected);
     EXPECT_EQ(writtenOutputs(), c.written);
     if (c.written.contains("Text15")) {
@@ -236,7 +226,7 @@ TEST_F(Vykclch, ZeroTipDiameterStopsBeforeTheHelixAngle) {
             click(w->Command1);
             EXPECT_EQ(writtenOutputs(), QStringList({"Text15", "Text17", "Text14", "Text21"})) << da << " " << tip;
             EXPECT_EQ(dialogs.transcript,
-                      plus({pitchBox("5.904"), moduleBox(), angleBox()}, calculationFault()));
+                      concat({pitchBox("5.904"), moduleBox(), angleBox()}, faultReportBoxes()));
         }
     }
 }
@@ -256,7 +246,7 @@ TEST_F(Vykclch, InputsBeyondTheRangeOfNumbersStopBeforeTheQuestions) {
         markOutputs();
         click(w->Command1);
         EXPECT_EQ(writtenOutputs(), QStringList()) << da << " " << tip;
-        EXPECT_EQ(dialogs.transcript, calculationFault()) << da << " " << tip;
+        EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << da << " " << tip;
     }
 }
 
@@ -269,7 +259,7 @@ TEST_F(Vykclch, HugeModuleStopsAtTheHelixAngle) {
     click(w->Command1);
     EXPECT_EQ(writtenOutputs(), QStringList({"Text15", "Text17", "Text14", "Text21"}));
     EXPECT_EQ(w->Text15->text(), QStringLiteral("1E+308"));
-    EXPECT_EQ(dialogs.transcript, plus({pitchBox("5.904"), moduleBox(), angleBox()}, calculationFault()));
+    EXPECT_EQ(dialogs.transcript, concat({pitchBox("5.904"), moduleBox(), angleBox()}, faultReportBoxes()));
 }
 
 // A base pitch beyond the range of numbers has no text to propose.
@@ -280,7 +270,7 @@ TEST_F(Vykclch, BasePitchBeyondTheRangeOfNumbers) {
         markOutputs();
         click(w->Command1);
         EXPECT_EQ(writtenOutputs(), QStringList());
-        EXPECT_EQ(dialogs.transcript, calculationFault()) << wkPlus1 << " " << wk;
+        EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << wkPlus1 << " " << wk;
     }
 }
 

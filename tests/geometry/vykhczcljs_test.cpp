@@ -12,9 +12,6 @@ using namespace testing_support;
 
 namespace {
 
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 
 class Vykhczcljs : public FormTest {
 protected:
@@ -253,7 +250,7 @@ TEST_P(PairFaults, StopWithTheFaultReportKeepingEarlierBoxes) {
     markOutputs();
     click(w->Command1);
     EXPECT_EQ(writtenOutputs(), c.written);
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     for (QLineEdit* box : outputBoxes()) {
         EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
         EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
@@ -269,7 +266,7 @@ TEST_F(Vykhczcljs, ZeroTeethWithAngleTextsWritesNoAngleText) {
     click(w->Command1);
     EXPECT_EQ(writtenOutputs(), QStringList({"Text5", "Text6", "Text7", "Text8"}));
     EXPECT_EQ(w->Text8->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
 }
 
 TEST_F(Vykhczcljs, OkUnloadsAndTheNextShowingStartsFromTheDesign) {

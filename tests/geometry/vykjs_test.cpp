@@ -15,15 +15,8 @@ namespace {
 Box pinPrompt(const QString& proposed) {
     return input(QStringLiteral("请输入量棒直径："), QStringLiteral("选用量棒"), proposed, 4000);
 }
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 std::vector<Box> spanNumberNotice() {
     return {beep(), message(QStringLiteral("请输入自选跨齿数"), QStringLiteral("请注意"), Icon::Information)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // The result boxes in the order the calculation writes them.
@@ -296,7 +289,7 @@ TEST_F(Vykjs, TypedSpanNumbersAreUsedAsTheyRead) {
         EXPECT_EQ(w->Text16->text(), QString::fromUtf8(c.wk));
         EXPECT_EQ(w->Text18->text(), QStringLiteral("44.807"));
         const std::vector<Box> prompt{pinPrompt(QStringLiteral("3.464"))};
-        EXPECT_EQ(dialogs.transcript, c.notice ? plus(spanNumberNotice(), prompt) : prompt);
+        EXPECT_EQ(dialogs.transcript, c.notice ? concat(spanNumberNotice(), prompt) : prompt);
     }
 }
 
@@ -337,7 +330,7 @@ TEST_F(Vykjs, PinOfZeroOnASmallGearIsReportedAndKeepsTheSizesBeforeIt) {
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+        EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
         EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
                                           "Text11", "Text15", "Text16", "Text14"}));
         EXPECT_EQ(w->Text16->text(), QStringLiteral("15.321"));
@@ -360,7 +353,7 @@ TEST_F(Vykjs, PinTooSmallForTheGearIsReported) {
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
+        EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
         EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
                                           "Text11", "Text15", "Text16", "Text14"}));
     }
@@ -410,7 +403,7 @@ TEST_P(VykjsFault, ReportedWhereTheCalculationStops) {
     click(w->Command1);
     std::vector<Box> expected;
     if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
-    EXPECT_EQ(dialogs.transcript, plus(expected, calculationFault()));
+    EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
     EXPECT_EQ(written(), c.written);
     for (const auto& [name, text] : results()) {
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();

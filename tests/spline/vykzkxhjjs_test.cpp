@@ -19,12 +19,6 @@ namespace {
 const QString kFlatRoot = QStringLiteral("30（平齿根）");
 const QString kFilletRoot = QStringLiteral("30（圆齿）");
 
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 
 // The inputs of one calculation; the defaults are those of the worked examples.
 struct Data {
@@ -503,7 +497,7 @@ TEST_F(Spline, IncompleteDataEndsTheCalculationBeforeAnyBox) {
         markAll();
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning()) << c.name;
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes()) << c.name;
         EXPECT_EQ(changed(), QStringList()) << c.name;
     }
 }
@@ -525,7 +519,7 @@ TEST_F(Spline, ABasicWidthBelowZeroStopsAfterTheDiameters) {
     enter(d);
     markAll();
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(changed(), QStringList({"Text3", "Text30", "Text5"}));
 }
 
@@ -535,7 +529,7 @@ TEST_F(Spline, ANegativeSplineLengthStopsOnlyWhereAGradeUsesIt) {
     enter(d);
     markAll();
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(changed(), QStringList({"Text3", "Text30", "Text5"}));
 
     // Without a grade row the length is never used.
@@ -562,7 +556,7 @@ TEST_F(Spline, NumbersBeyondTheRangeNeverReachABox) {
         markAll();
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, calculationFault()) << c.name;
+        EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << c.name;
         for (QLineEdit* box : allBoxes()) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << c.name;
             EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << c.name;
@@ -736,12 +730,12 @@ TEST_F(Spline, PinAnswersThatAreNoNumber) {
         std::vector<Box> after;  // what follows the prompt
     } cases[] = {
         {"ownCancel", true, std::nullopt, {}},
-        {"ownEmpty", true, QString(), incompleteWarning()},
-        {"ownLetters", true, QStringLiteral("abc"), incompleteWarning()},
-        {"ownTrailing", true, QStringLiteral("3.75mm"), incompleteWarning()},
+        {"ownEmpty", true, QString(), incompleteDataBoxes()},
+        {"ownLetters", true, QStringLiteral("abc"), incompleteDataBoxes()},
+        {"ownTrailing", true, QStringLiteral("3.75mm"), incompleteDataBoxes()},
         {"proposalCancel", false, std::nullopt, {}},
-        {"proposalEmpty", false, QString(), incompleteWarning()},
-        {"proposalComma", false, QStringLiteral("10,6"), incompleteWarning()},
+        {"proposalEmpty", false, QString(), incompleteDataBoxes()},
+        {"proposalComma", false, QStringLiteral("10,6"), incompleteDataBoxes()},
     };
     for (const auto& c : cases) {
         if (c.ownPin) click(w->Option3);
@@ -778,7 +772,7 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
             click(w->Command1);
             ASSERT_GE(dialogs.transcript.size(), 2u);
             const std::vector<Box> after(dialogs.transcript.begin() + 2, dialogs.transcript.end());
-            EXPECT_TRUE(after.empty() || after == calculationFault()) << pin;
+            EXPECT_TRUE(after.empty() || after == faultReportBoxes()) << pin;
             (after.empty() ? computed : faults) += 1;
             QLineEdit* designationBox = internal ? w->Text2 : w->Text53;
             EXPECT_EQ(after.empty(), designationBox->text() != QStringLiteral("marker")) << pin;

@@ -16,9 +16,6 @@ namespace {
 const QString kPrompt = QStringLiteral("请输入细牙螺距：");
 const QString kPromptTitle = QStringLiteral("输入细牙螺距");
 
-std::vector<Box> warning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
 Box prompt(const QString& offered) { return input(kPrompt, kPromptTitle, offered, 4000); }
 
 class Vyklwjbcc : public FormTest {
@@ -159,7 +156,7 @@ TEST_F(Vyklwjbcc, TypedDiameterReadFromItsFirstThreeCharacters) {
         fillResults();
         type(w->Combo1, QString::fromUtf8(c.text));
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, c.warns ? warning() : std::vector<Box>{}) << c.text;
+        EXPECT_EQ(dialogs.transcript, c.warns ? incompleteDataBoxes() : std::vector<Box>{}) << c.text;
         EXPECT_EQ(results(), c.row < 0 ? earlier : coarseTexts(kCoarse[c.row])) << c.text;
     }
 }
@@ -317,7 +314,7 @@ TEST_F(FineMode, CancelOrAnAnswerThatIsNoNumberKeepsEveryBox) {
         click(w->Command1);
         std::vector<Box> expected{prompt(QStringLiteral("1.5,1.25,1,(0.75),0.5"))};
         if (c.warns)
-            for (const Box& b : warning()) expected.push_back(b);
+            for (const Box& b : incompleteDataBoxes()) expected.push_back(b);
         EXPECT_EQ(dialogs.transcript, expected) << c.name;
         EXPECT_EQ(results(), earlier) << c.name;
     }
@@ -328,7 +325,7 @@ TEST_F(FineMode, CancelOrAnAnswerThatIsNoNumberKeepsEveryBox) {
     dialogs.answer(QStringLiteral("1.25,1,0.75,(0.5)"));
     click(w->Command1);
     std::vector<Box> expected{prompt(QStringLiteral("1.25,1,0.75,(0.5)"))};
-    for (const Box& b : warning()) expected.push_back(b);
+    for (const Box& b : incompleteDataBoxes()) expected.push_back(b);
     EXPECT_EQ(dialogs.transcript, expected);
     EXPECT_EQ(results(), earlier);
     // Cancel there too.
@@ -353,7 +350,7 @@ TEST_F(FineMode, DiameterWithoutARowAsksNothing) {
         fillResults();
         type(w->Combo1, QString::fromUtf8(text));
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, warning()) << text;
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes()) << text;
         EXPECT_EQ(results(), earlier) << text;
     }
 }
@@ -365,9 +362,7 @@ TEST_F(FineMode, PitchBeyondTheNumberRangeStopsWithTheFault) {
     chooseRow(8);
     dialogs.answer(QStringLiteral("1.7e308"));
     click(w->Command1);
-    std::vector<Box> expected{prompt(QStringLiteral("1.5,1.25,1,(0.75),0.5")), beep(),
-                              message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-    EXPECT_EQ(dialogs.transcript, expected);
+    EXPECT_EQ(dialogs.transcript, concat({prompt(QStringLiteral("1.5,1.25,1,(0.75),0.5"))}, faultReportBoxes()));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("1.7e308"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("-1.10415E+308"));
     EXPECT_EQ(w->Text5->text(), QStringLiteral("earlier4"));
