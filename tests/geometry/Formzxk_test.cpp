@@ -46,19 +46,10 @@ protected:
         type(w->Text7, esni);
     }
     QLineEdit* result(const char* name) const { return w->find<QLineEdit>(name); }
-    void markResults() {
-        for (const char* name : kResultOrder) result(name)->setText(QStringLiteral("marker"));
-    }
-    QStringList written() const {
-        QStringList names;
-        for (const char* name : kResultOrder)
-            if (result(name)->text() != QStringLiteral("marker")) names << QString::fromLatin1(name);
-        return names;
-    }
-    std::map<QString, QString> results() const {
-        std::map<QString, QString> r;
-        for (const char* name : kResultOrder) r[QString::fromLatin1(name)] = result(name)->text();
-        return r;
+    std::vector<QLineEdit*> resultBoxes() const {
+        std::vector<QLineEdit*> boxes;
+        for (const char* name : kResultOrder) boxes.push_back(result(name));
+        return boxes;
     }
 
     Formzxk* w = nullptr;
@@ -189,7 +180,7 @@ TEST_F(FormzxkTest, WorkedExamplesBoxByBox) {
         if (c.runout) dialogs.answer(QStringLiteral("0.056"));
         dialogs.answer(QStringLiteral("3.464"));
         click(w->Command1);
-        EXPECT_EQ(results(), c.expected);
+        EXPECT_EQ(boxTexts(resultBoxes()), c.expected);
         EXPECT_EQ(dialogs.transcript, c.boxes);
     }
 }
@@ -246,11 +237,11 @@ TEST_F(FormzxkTest, AnEmptyInputShowsTheWarningAndNothingChanges) {
         SCOPED_TRACE(empty->objectName().toStdString());
         inputs();
         type(empty, QString());
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
-        EXPECT_EQ(written(), QStringList());
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList());
     }
 }
 
@@ -313,12 +304,12 @@ TEST_F(FormzxkTest, AngleTextsReadAsDecimalDegrees) {
         inputs("20", "2", degrees, "15");
         dialogs.answer(QStringLiteral("3.464"));
         click(w->Command1);
-        const auto byDegrees = results();
+        const auto byDegrees = boxTexts(resultBoxes());
         type(w->Text3, QString::fromUtf8(text));
         type(w->Text4, QStringLiteral("15d"));
         dialogs.answer(QStringLiteral("3.464"));
         click(w->Command1);
-        EXPECT_EQ(results(), byDegrees);
+        EXPECT_EQ(boxTexts(resultBoxes()), byDegrees);
     }
 }
 
@@ -329,12 +320,12 @@ TEST_F(FormzxkTest, NoPinEndsQuietlyAfterTheBaseTangentLength) {
     inputs();
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, std::vector<Box>{pinPrompt(QStringLiteral("3.464"))});
-        EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text14", "Text8", "Text9", "Text10"}));
         EXPECT_EQ(w->Text10->text(), QStringLiteral("-0.094"));
     }
 }
@@ -344,13 +335,13 @@ TEST_F(FormzxkTest, NoPinEndsQuietlyAfterTheBaseTangentLength) {
 TEST_F(FormzxkTest, PinOfZeroWithRunoutReachesTheSolverAndIsReported) {
     click(w->Option1);
     inputs();
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.answer(QStringLiteral("0.056"));
     dialogs.cancel();
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript,
               concat({runoutPrompt(), pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
-    EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+    EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text14", "Text8", "Text9", "Text10"}));
 }
 
 TEST_F(FormzxkTest, PinOfZeroWithRunoutOnALargeGearIsMeasured) {
@@ -373,12 +364,12 @@ TEST_F(FormzxkTest, PinTooSmallForTheGearIsReported) {
     for (const auto& [z, pin] : cases) {
         SCOPED_TRACE(z);
         inputs(z);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(pin));
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
-        EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text14", "Text8", "Text9", "Text10"}));
     }
 }
 
@@ -415,7 +406,7 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         SCOPED_TRACE(c.name);
         (c.typedSpan ? w->Option3 : w->Option2)->click();
         inputs(c.z, c.mn, c.an, c.beta, c.sn);
-        markResults();
+        markBoxes(resultBoxes());
         if (c.typedSpan) type(w->Text14, QStringLiteral("3"));
         dialogs.clear();
         if (c.proposed) dialogs.answer(QString::fromUtf8(c.proposed));
@@ -423,8 +414,8 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         std::vector<Box> expected;
         if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
         EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
-        EXPECT_EQ(written(), c.written);
-        for (const auto& [name, text] : results()) {
+        EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
+        for (const auto& [name, text] : boxTexts(resultBoxes())) {
             EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name.toStdString();
         }

@@ -40,24 +40,12 @@ protected:
         type(w->Text5, x);
     }
     QLineEdit* result(const char* name) const { return w->find<QLineEdit>(name); }
-    // Fills every result box (the typed span number box too, when asked) with a
-    // marker so that the boxes a calculation leaves alone show.
-    void markResults(bool spanNumberToo = true) {
-        for (const char* name : kResultOrder)
-            if (spanNumberToo || QLatin1String(name) != QLatin1String("Text15"))
-                result(name)->setText(QStringLiteral("marker"));
-    }
-    // The result boxes that a calculation wrote, in the calculation's order.
-    QStringList written() const {
-        QStringList names;
-        for (const char* name : kResultOrder)
-            if (result(name)->text() != QStringLiteral("marker")) names << QString::fromLatin1(name);
-        return names;
-    }
-    std::map<QString, QString> results() const {
-        std::map<QString, QString> r;
-        for (const char* name : kResultOrder) r[QString::fromLatin1(name)] = result(name)->text();
-        return r;
+    // The result boxes (the typed span number box among them), in the
+    // calculation's order.
+    std::vector<QLineEdit*> resultBoxes() const {
+        std::vector<QLineEdit*> boxes;
+        for (const char* name : kResultOrder) boxes.push_back(result(name));
+        return boxes;
     }
 
     vykjs* w = nullptr;
@@ -113,7 +101,7 @@ TEST_F(Vykjs, OpensWithItsDesign) {
     EXPECT_EQ(w->Option1->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
     for (QLineEdit* box : {w->Text1.data(), w->Text2.data(), w->Text3.data(), w->Text4.data(), w->Text5.data()})
         EXPECT_EQ(box->text(), QString());
-    for (const auto& [name, text] : results()) EXPECT_EQ(text, QString()) << name.toStdString();
+    for (const auto& [name, text] : boxTexts(resultBoxes())) EXPECT_EQ(text, QString()) << name.toStdString();
     EXPECT_EQ(clippedCaptions(w->window()), QStringList());
 }
 
@@ -189,7 +177,7 @@ TEST_P(VykjsWorked, EveryBoxAsWorked) {
         {"Text9", c.h},  {"Text10", c.da}, {"Text11", c.df},    {"Text15", c.k},  {"Text16", c.wk},
         {"Text14", c.sn}, {"Text18", c.m}, {"Text17", c.dp},    {"Text19", c.sc}, {"Text20", c.hc},
     };
-    EXPECT_EQ(results(), expected);
+    EXPECT_EQ(boxTexts(resultBoxes()), expected);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>{pinPrompt(QStringLiteral("3.464"))});
 }
 
@@ -200,12 +188,12 @@ TEST_F(Vykjs, SecondCalculationOverwritesEveryResult) {
     inputs("20", "2", "20", "0", "0");
     dialogs.answer(QStringLiteral("3.464"));
     click(w->Command1);
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.clear();
     type(w->Text1, QStringLiteral("21"));
     dialogs.answer(QStringLiteral("3.464"));
     click(w->Command1);
-    EXPECT_EQ(written().size(), std::size(kResultOrder));
+    EXPECT_EQ(writtenBoxes(resultBoxes()).size(), std::size(kResultOrder));
     EXPECT_EQ(w->Text18->text(), QStringLiteral("46.692"));
 }
 
@@ -326,13 +314,13 @@ TEST_F(Vykjs, PinOfZeroOnASmallGearIsReportedAndKeepsTheSizesBeforeIt) {
     inputs("20", "2", "20", "0", "0");
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
-        EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
-                                          "Text11", "Text15", "Text16", "Text14"}));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9",
+                                                            "Text10", "Text11", "Text15", "Text16", "Text14"}));
         EXPECT_EQ(w->Text16->text(), QStringLiteral("15.321"));
     }
 }
@@ -349,13 +337,13 @@ TEST_F(Vykjs, PinTooSmallForTheGearIsReported) {
     for (const auto& [x, answer] : cases) {
         SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
         inputs("40", "2", "20", "0", x);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
-        EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
-                                          "Text11", "Text15", "Text16", "Text14"}));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9",
+                                                            "Text10", "Text11", "Text15", "Text16", "Text14"}));
     }
 }
 
@@ -397,15 +385,15 @@ TEST_P(VykjsFault, ReportedWhereTheCalculationStops) {
     const FaultCase& c = GetParam();
     if (c.typedSpan) click(w->Option2);
     inputs(c.z, c.mn, c.an, c.beta, c.x);
-    markResults();
+    markBoxes(resultBoxes());
     if (c.typedSpan) type(w->Text15, QStringLiteral("3"));
     if (c.proposed) dialogs.answer(QString::fromUtf8(c.proposed));
     click(w->Command1);
     std::vector<Box> expected;
     if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
     EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
-    EXPECT_EQ(written(), c.written);
-    for (const auto& [name, text] : results()) {
+    EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
+    for (const auto& [name, text] : boxTexts(resultBoxes())) {
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name.toStdString();
     }

@@ -75,13 +75,9 @@ protected:
         for (QLineEdit* b : externalBoxes()) all.push_back(b);
         return all;
     }
-    void markAll() {
-        for (QLineEdit* box : allBoxes()) box->setText(QStringLiteral("marker"));
-    }
+    // The boxes that no longer hold their marker, sorted by name.
     QStringList changed() const {
-        QStringList names;
-        for (QLineEdit* box : allBoxes())
-            if (box->text() != QStringLiteral("marker")) names << box->objectName();
+        QStringList names = writtenBoxes(allBoxes());
         names.sort();
         return names;
     }
@@ -100,7 +96,7 @@ protected:
         for (QLineEdit* box : allBoxes())
             connections.push_back(QObject::connect(box, &QLineEdit::textChanged,
                                                    [&order, box] { order << box->objectName(); }));
-        markAll();
+        markBoxes(allBoxes());
         order.clear();
         click(w->Command1);
         for (const auto& c : connections) QObject::disconnect(c);
@@ -220,7 +216,7 @@ TEST_F(Spline, OkUnloadsAndTheNextShowStartsFresh) {
 
 TEST_F(Spline, WithoutASplineKindOnlyTheNoticeShows) {
     enter({});
-    markAll();
+    markBoxes(allBoxes());
     w->Option1->setAutoExclusive(false);
     w->Option2->setAutoExclusive(false);
     w->Option1->setChecked(false);
@@ -450,11 +446,11 @@ TEST_F(Spline, EachCalculationWritesOnlyItsColumn) {
     d.internal = false;
     calculate(d);
     const QString external = w->Text56->text();
-    markAll();
+    markBoxes(allBoxes());
     d.internal = true;
     d.z = "30";
     calculate(d);
-    for (QLineEdit* box : externalBoxes()) EXPECT_EQ(box->text(), QStringLiteral("marker"));
+    for (QLineEdit* box : externalBoxes()) EXPECT_EQ(box->text(), markerOf(box));
     EXPECT_EQ(w->Text5->text(), QStringLiteral("60"));
     EXPECT_EQ(external, QStringLiteral("48"));
 }
@@ -494,7 +490,7 @@ TEST_F(Spline, IncompleteDataEndsTheCalculationBeforeAnyBox) {
     };
     for (const auto& c : cases) {
         enter(c.data);
-        markAll();
+        markBoxes(allBoxes());
         dialogs.clear();
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, incompleteDataBoxes()) << c.name;
@@ -517,7 +513,7 @@ TEST_F(Spline, ABasicWidthBelowZeroStopsAfterTheDiameters) {
     Data d;
     d.x = "-10";  // E = pi - 40 tan 30° < 0: no cube root
     enter(d);
-    markAll();
+    markBoxes(allBoxes());
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(changed(), QStringList({"Text3", "Text30", "Text5"}));
@@ -527,7 +523,7 @@ TEST_F(Spline, ANegativeSplineLengthStopsOnlyWhereAGradeUsesIt) {
     Data d;
     d.g = "-30";
     enter(d);
-    markAll();
+    markBoxes(allBoxes());
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(changed(), QStringList({"Text3", "Text30", "Text5"}));
@@ -553,7 +549,7 @@ TEST_F(Spline, NumbersBeyondTheRangeNeverReachABox) {
     };
     for (const auto& c : cases) {
         enter(c.data);
-        markAll();
+        markBoxes(allBoxes());
         dialogs.clear();
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << c.name;
@@ -621,7 +617,7 @@ TEST_P(SplineProposal, IsOfferedUnroundedAndUsedAsConfirmed) {
     d.m = "6";
     d.letter = c.letter;
     enter(d);
-    markAll();
+    markBoxes(allBoxes());
     dialogs.cancel();
     click(w->Command1);
     ASSERT_EQ(dialogs.transcript.size(), 2u);
@@ -632,8 +628,9 @@ TEST_P(SplineProposal, IsOfferedUnroundedAndUsedAsConfirmed) {
     EXPECT_GT(prompt.proposed.size(), 10) << prompt.proposed.toStdString();  // not rounded to 3 decimals
     // Cancel ends quietly before the pin box; the boxes up to there are written.
     const QLineEdit* pinBox = c.internal ? w->Text12 : w->Text50;
-    EXPECT_EQ(pinBox->text(), QStringLiteral("marker"));
-    EXPECT_NE((c.internal ? w->Text7 : w->Text38)->text(), QStringLiteral("marker"));
+    EXPECT_EQ(pinBox->text(), markerOf(pinBox));
+    const QLineEdit* pitchBox = c.internal ? w->Text7 : w->Text38;
+    EXPECT_NE(pitchBox->text(), markerOf(pitchBox));
 
     dialogs.clear();
     dialogs.answer(prompt.proposed);
@@ -713,7 +710,7 @@ TEST_F(Spline, TheOwnPinIsAskedAtEveryPressWhereverTheTableHasAPin) {
 TEST_F(Spline, TheOwnPinPromptComesAfterTheLimits) {
     click(w->Option3);
     enter({});
-    markAll();
+    markBoxes(allBoxes());
     dialogs.cancel();
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>({beep(), ownPinBox()}));
@@ -742,7 +739,7 @@ TEST_F(Spline, PinAnswersThatAreNoNumber) {
         Data d;
         d.m = "6";
         enter(d);
-        markAll();
+        markBoxes(allBoxes());
         dialogs.clear();
         dialogs.answer(c.answer);
         click(w->Command1);
@@ -752,7 +749,7 @@ TEST_F(Spline, PinAnswersThatAreNoNumber) {
         EXPECT_EQ(w->Text7->text(), QStringLiteral("9.586")) << c.name;
         for (QLineEdit* box : {w->Text12.data(), w->Text54.data(), w->Text13.data(), w->Text21.data(),
                                w->Text2.data()})
-            EXPECT_EQ(box->text(), QStringLiteral("marker")) << c.name << box->objectName().toStdString();
+            EXPECT_EQ(box->text(), markerOf(box)) << c.name << box->objectName().toStdString();
     }
 }
 
@@ -766,7 +763,7 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
             Data d;
             d.internal = internal;
             enter(d);
-            markAll();
+            markBoxes(allBoxes());
             dialogs.clear();
             dialogs.answer(QString::fromLatin1(pin));
             click(w->Command1);
@@ -775,7 +772,7 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
             EXPECT_TRUE(after.empty() || after == faultReportBoxes()) << pin;
             (after.empty() ? computed : faults) += 1;
             QLineEdit* designationBox = internal ? w->Text2 : w->Text53;
-            EXPECT_EQ(after.empty(), designationBox->text() != QStringLiteral("marker")) << pin;
+            EXPECT_EQ(after.empty(), designationBox->text() != markerOf(designationBox)) << pin;
             for (QLineEdit* box : allBoxes()) {
                 EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << pin;
                 EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << pin;
@@ -789,7 +786,7 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
     dialogs.answer(QStringLiteral("0"));
     calculate(d);
     EXPECT_EQ(w->Text12->text(), QStringLiteral("0"));
-    EXPECT_NE(w->Text54->text(), QStringLiteral("marker"));
+    EXPECT_NE(w->Text54->text(), markerOf(w->Text54));
 }
 
 TEST_F(Spline, TheFilletRootVariantFindsTheSameTablePins) {
