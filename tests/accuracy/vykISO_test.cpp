@@ -23,13 +23,8 @@ std::vector<Box> promptAndWarning() { return concat(promptOnly(), incompleteData
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-class VykISO : public FormTest {
+class VykISO : public WindowTest<vykISO> {
 protected:
-    VykISO() {
-        show<vykISO>();
-        w = &instance<vykISO>();
-    }
-
     void enter(const char* z, const char* mn, const char* beta, const char* grade) {
         type(w->Text1, u(z));
         type(w->Text2, u(mn));
@@ -43,8 +38,6 @@ protected:
                 w->Text5, w->Text6,  w->Text7,  w->Text8,  w->Text15};
     }
     std::array<QLineEdit*, 3> helixBoxes() const { return {w->Text10, w->Text13, w->Text14}; }
-
-    vykISO* w = nullptr;
 };
 
 // ---- Design --------------------------------------------------------------------

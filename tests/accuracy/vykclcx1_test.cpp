@@ -22,13 +22,8 @@ const QString kCentreTitle = QStringLiteral("齿轮副的中心距");
 Box faceWidthBox() { return input(kFaceWidthPrompt, kFaceWidthTitle, QStringLiteral("30")); }
 Box centreBox(const QString& proposed) { return input(kCentrePrompt, kCentreTitle, proposed); }
 
-class Vykclcx1 : public FormTest {
+class Vykclcx1 : public WindowTest<vykclcx1> {
 protected:
-    Vykclcx1() {
-        show<vykclcx1>();
-        w = &instance<vykclcx1>();
-    }
-
     void inputs(const QString& z, const QString& mn, const QString& beta, const QString& grade) {
         type(w->Text1, z);
         type(w->Text2, mn);
@@ -40,8 +35,6 @@ protected:
         return {w->Text4, w->Text5, w->Text6, w->Text7, w->Text8, w->Text9,
                 w->Text10, w->Text11, w->Text12, w->Text13, w->Text14, w->Text15};
     }
-
-    vykclcx1* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------

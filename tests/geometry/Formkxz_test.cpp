@@ -27,13 +27,8 @@ struct Inputs {
 };
 const Inputs kSpur20{"20", "2", "20", "0", "44.807", "-0.05", "-0.1", "3.464"};
 
-class FormkxzTest : public FormTest {
+class FormkxzTest : public WindowTest<Formkxz> {
 protected:
-    FormkxzTest() {
-        show<Formkxz>();
-        w = &instance<Formkxz>();
-    }
-
     void inputs(const Inputs& in) {
         type(w->Text1, QString::fromUtf8(in.z));
         type(w->Text2, QString::fromUtf8(in.mn));
@@ -51,8 +46,6 @@ protected:
     std::vector<QLineEdit*> resultBoxes() const {
         return {w->Text8, w->Text9, w->Text10, w->Text11, w->Text12, w->Text13, w->Text14};
     }
-
-    Formkxz* w = nullptr;
 };
 
 }  // namespace

@@ -31,13 +31,8 @@ struct Inputs {
 };
 const Inputs kSpur20{"20", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"};
 
-class FormxzkTest : public FormTest {
+class FormxzkTest : public WindowTest<Formxzk> {
 protected:
-    FormxzkTest() {
-        show<Formxzk>();
-        w = &instance<Formxzk>();
-    }
-
     void inputs(const Inputs& in) {
         type(w->Text1, QString::fromUtf8(in.z));
         type(w->Text2, QString::fromUtf8(in.mn));
@@ -58,8 +53,6 @@ protected:
         dialogs.answer(QString::fromUtf8(pin));
         click(w->Command1);
     }
-
-    Formxzk* w = nullptr;
 };
 
 }  // namespace

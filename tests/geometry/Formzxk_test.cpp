@@ -26,13 +26,8 @@ const QColor kOrange(0xFF, 0x80, 0x00);
 const char* const kResultOrder[] = {"Text14", "Text8",  "Text9",  "Text10",
                                     "Text11", "Text12", "Text13", "Text15"};
 
-class FormzxkTest : public FormTest {
+class FormzxkTest : public WindowTest<Formzxk> {
 protected:
-    FormzxkTest() {
-        show<Formzxk>();
-        w = &instance<Formzxk>();
-    }
-
     // Example A's gear unless given otherwise.
     void inputs(const QString& z = "20", const QString& mn = "2", const QString& an = "20",
                 const QString& beta = "0", const QString& sn = "3.1415926", const QString& esns = "-0.05",
@@ -51,8 +46,6 @@ protected:
         for (const char* name : kResultOrder) boxes.push_back(result(name));
         return boxes;
     }
-
-    Formzxk* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------

@@ -24,13 +24,8 @@ Box pitchBox(const QString& proposed) { return input(kPitchPrompt, kPitchTitle, 
 Box moduleBox() { return input(kModulePrompt, kModuleTitle, QStringLiteral("4.5")); }
 Box angleBox() { return input(kAnglePrompt, kAngleTitle, QStringLiteral("20")); }
 
-class Vykclch : public FormTest {
+class Vykclch : public WindowTest<vykclch> {
 protected:
-    Vykclch() {
-        show<vykclch>();
-        w = &instance<vykclch>();
-    }
-
     void inputs(const QString& da, const QString& wkPlus1, const QString& wk, const QString& tipHelix) {
         type(w->Text3, da);
         type(w->Text7, wkPlus1);
@@ -46,8 +41,6 @@ protected:
     }
 
     std::vector<QLineEdit*> outputBoxes() const { return {w->Text15, w->Text17, w->Text19, w->Text14, w->Text21}; }
-
-    vykclch* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------

@@ -13,13 +13,8 @@ using namespace testing_support;
 namespace {
 
 
-class Vykhczcljs : public FormTest {
+class Vykhczcljs : public WindowTest<vykhczcljs> {
 protected:
-    Vykhczcljs() {
-        show<vykhczcljs>();
-        w = &instance<vykhczcljs>();
-    }
-
     void inputs(const QString& z1, const QString& z2, const QString& m, const QString& pressureAngle) {
         type(w->Text1, z1);
         type(w->Text16, z2);
@@ -32,8 +27,6 @@ protected:
         return {w->Text5, w->Text6, w->Text7, w->Text8, w->Text9, w->Text10,
                 w->Text11, w->Text12, w->Text13, w->Text14, w->Text15, w->Text17};
     }
-
-    vykhczcljs* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------

@@ -24,13 +24,8 @@ const char* const kResultOrder[] = {"Text6",  "Text12", "Text13", "Text7",  "Tex
                                     "Text9",  "Text10", "Text11", "Text15", "Text16",
                                     "Text14", "Text18", "Text17", "Text19", "Text20"};
 
-class Vykjs : public FormTest {
+class Vykjs : public WindowTest<vykjs> {
 protected:
-    Vykjs() {
-        show<vykjs>();
-        w = &instance<vykjs>();
-    }
-
     void inputs(const QString& z, const QString& mn, const QString& an, const QString& beta,
                 const QString& x) {
         type(w->Text1, z);
@@ -47,8 +42,6 @@ protected:
         for (const char* name : kResultOrder) boxes.push_back(result(name));
         return boxes;
     }
-
-    vykjs* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------

@@ -35,13 +35,8 @@ struct Data {
 
 using Boxes = std::map<QString, QString>;
 
-class Spline : public FormTest {
+class Spline : public WindowTest<vykzkxhjjs> {
 protected:
-    Spline() {
-        show<vykzkxhjjs>();
-        w = &instance<vykzkxhjjs>();
-    }
-
     void enter(const Data& d) {
         click(d.internal ? w->Option1 : w->Option2);
         type(w->Text1, d.z);
@@ -102,8 +97,6 @@ protected:
         for (const auto& c : connections) QObject::disconnect(c);
         return order;
     }
-
-    vykzkxhjjs* w = nullptr;
 };
 
 QString designation(const char* prefix) { return QString::fromUtf8(prefix) + QStringLiteral("GB/T 3478.1-1995"); }

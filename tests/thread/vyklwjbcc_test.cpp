@@ -18,12 +18,8 @@ const QString kPromptTitle = QStringLiteral("输入细牙螺距");
 
 Box prompt(const QString& offered) { return input(kPrompt, kPromptTitle, offered, 4000); }
 
-class Vyklwjbcc : public FormTest {
+class Vyklwjbcc : public WindowTest<vyklwjbcc> {
 protected:
-    Vyklwjbcc() {
-        show<vyklwjbcc>();
-        w = &instance<vyklwjbcc>();
-    }
     QStringList results() const {
         return {w->Text2->text(), w->Text3->text(), w->Text4->text(), w->Text5->text(), w->Text6->text()};
     }
@@ -34,7 +30,6 @@ protected:
     }
     const QStringList earlier{"earlier1", "earlier2", "earlier3", "earlier4", "earlier5"};
     void chooseRow(int index) { w->Combo1->setCurrentIndex(index); }
-    vyklwjbcc* w = nullptr;
 };
 
 TEST_F(Vyklwjbcc, OpensWithItsDesign) {
