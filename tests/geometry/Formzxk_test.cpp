@@ -22,10 +22,6 @@ Box runoutPrompt() { return input(QStringLiteral("请输入齿圈径跳Fr:"), QS
 QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
 const QColor kOrange(0xFF, 0x80, 0x00);
 
-// The result boxes in the order the calculation writes them.
-const char* const kResultOrder[] = {"Text14", "Text8",  "Text9",  "Text10",
-                                    "Text11", "Text12", "Text13", "Text15"};
-
 class FormzxkTest : public WindowTest<Formzxk> {
 protected:
     // Example A's gear unless given otherwise.
@@ -40,11 +36,9 @@ protected:
         type(w->Text6, esns);
         type(w->Text7, esni);
     }
-    QLineEdit* result(const char* name) const { return w->find<QLineEdit>(name); }
+    // The result boxes in the order the calculation writes them.
     std::vector<QLineEdit*> resultBoxes() const {
-        std::vector<QLineEdit*> boxes;
-        for (const char* name : kResultOrder) boxes.push_back(result(name));
-        return boxes;
+        return {w->Text14, w->Text8, w->Text9, w->Text10, w->Text11, w->Text12, w->Text13, w->Text15};
     }
 };
 

@@ -19,11 +19,6 @@ std::vector<Box> spanNumberNotice() {
     return {beep(), message(QStringLiteral("请输入自选跨齿数"), QStringLiteral("请注意"), Icon::Information)};
 }
 
-// The result boxes in the order the calculation writes them.
-const char* const kResultOrder[] = {"Text6",  "Text12", "Text13", "Text7",  "Text8",
-                                    "Text9",  "Text10", "Text11", "Text15", "Text16",
-                                    "Text14", "Text18", "Text17", "Text19", "Text20"};
-
 class Vykjs : public WindowTest<vykjs> {
 protected:
     void inputs(const QString& z, const QString& mn, const QString& an, const QString& beta,
@@ -34,13 +29,11 @@ protected:
         type(w->Text4, beta);
         type(w->Text5, x);
     }
-    QLineEdit* result(const char* name) const { return w->find<QLineEdit>(name); }
     // The result boxes (the typed span number box among them), in the
     // calculation's order.
     std::vector<QLineEdit*> resultBoxes() const {
-        std::vector<QLineEdit*> boxes;
-        for (const char* name : kResultOrder) boxes.push_back(result(name));
-        return boxes;
+        return {w->Text6,  w->Text12, w->Text13, w->Text7,  w->Text8,  w->Text9,  w->Text10, w->Text11,
+                w->Text15, w->Text16, w->Text14, w->Text18, w->Text17, w->Text19, w->Text20};
     }
 };
 
@@ -186,7 +179,7 @@ TEST_F(Vykjs, SecondCalculationOverwritesEveryResult) {
     type(w->Text1, QStringLiteral("21"));
     dialogs.answer(QStringLiteral("3.464"));
     click(w->Command1);
-    EXPECT_EQ(writtenBoxes(resultBoxes()).size(), std::size(kResultOrder));
+    EXPECT_EQ(writtenBoxes(resultBoxes()).size(), resultBoxes().size());
     EXPECT_EQ(w->Text18->text(), QStringLiteral("46.692"));
 }
 
