@@ -19,20 +19,12 @@ const QString kPrompt = QStringLiteral("请输入齿轮的有效齿宽：");
 const QString kPromptTitle = QStringLiteral("有效齿宽");
 
 std::vector<Box> promptOnly() { return {beep(), input(kPrompt, kPromptTitle, QStringLiteral("30"))}; }
-std::vector<Box> promptAndWarning() {
-    return {beep(), input(kPrompt, kPromptTitle, QStringLiteral("30")), beep(),
-            message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
+std::vector<Box> promptAndWarning() { return concat(promptOnly(), incompleteDataBoxes()); }
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-class VykISO : public FormTest {
+class VykISO : public WindowTest<vykISO> {
 protected:
-    VykISO() {
-        show<vykISO>();
-        w = &instance<vykISO>();
-    }
-
     void enter(const char* z, const char* mn, const char* beta, const char* grade) {
         type(w->Text1, u(z));
         type(w->Text2, u(mn));
@@ -46,8 +38,6 @@ protected:
                 w->Text5, w->Text6,  w->Text7,  w->Text8,  w->Text15};
     }
     std::array<QLineEdit*, 3> helixBoxes() const { return {w->Text10, w->Text13, w->Text14}; }
-
-    vykISO* w = nullptr;
 };
 
 // ---- Design --------------------------------------------------------------------
@@ -210,8 +200,7 @@ TEST_F(VykISO, GradeBeyondTheDoubleRangeReportsTheFaultAndKeepsTheDesignation) {
     EXPECT_EQ(w->Text3->text(), u("±"));  // the lookups have no value for it
     EXPECT_EQ(w->Text16->text(), QString());
     EXPECT_EQ(w->Text15->text(), u(" 8  GB10095.1"));
-    const std::vector<Box> expected = {beep(), message(u("输入数据有误，无法计算"), u("警告"), Icon::Critical)};
-    EXPECT_EQ(dialogs.transcript, expected);
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
 }
 
 TEST_F(VykISO, GradeChosenFromTheListReadsLikeTheTypedGrade) {

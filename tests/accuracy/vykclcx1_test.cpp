@@ -21,21 +21,9 @@ const QString kCentreTitle = QStringLiteral("齿轮副的中心距");
 
 Box faceWidthBox() { return input(kFaceWidthPrompt, kFaceWidthTitle, QStringLiteral("30")); }
 Box centreBox(const QString& proposed) { return input(kCentrePrompt, kCentreTitle, proposed); }
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
-class Vykclcx1 : public FormTest {
+class Vykclcx1 : public WindowTest<vykclcx1> {
 protected:
-    Vykclcx1() {
-        show<vykclcx1>();
-        w = &instance<vykclcx1>();
-    }
-
     void inputs(const QString& z, const QString& mn, const QString& beta, const QString& grade) {
         type(w->Text1, z);
         type(w->Text2, mn);
@@ -47,19 +35,6 @@ protected:
         return {w->Text4, w->Text5, w->Text6, w->Text7, w->Text8, w->Text9,
                 w->Text10, w->Text11, w->Text12, w->Text13, w->Text14, w->Text15};
     }
-    // Fills every result box with a marker text so that unwritten boxes show.
-    void markOutputs() {
-        for (QLineEdit* box : outputBoxes()) box->setText(QStringLiteral("marker ") + box->objectName());
-    }
-    // Names of the result boxes that no longer hold their marker.
-    QStringList changedOutputs() const {
-        QStringList changed;
-        for (QLineEdit* box : outputBoxes())
-            if (box->text() != QStringLiteral("marker ") + box->objectName()) changed << box->objectName();
-        return changed;
-    }
-
-    vykclcx1* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------
@@ -211,7 +186,7 @@ class Vykclcx1Lookup : public Vykclcx1, public ::testing::WithParamInterface<Loo
 TEST_P(Vykclcx1Lookup, WritesTheRowsOfTheGrade) {
     const LookupCase& c = GetParam();
     inputs(QString::fromUtf8(c.z), QString::fromUtf8(c.mn), QString::fromUtf8(c.beta), QString::fromUtf8(c.grade));
-    markOutputs();
+    markBoxes(outputBoxes());
     click(w->Command1);
     EXPECT_EQ(w->Text5->text(), QString::fromUtf8(c.Ff));
     EXPECT_EQ(w->Text6->text(), QString::fromUtf8(c.Fr));
@@ -246,13 +221,13 @@ TEST_F(Vykclcx1, Command1WritesInItsOrder) {
 TEST_F(Vykclcx1, GradesWithoutAColumnLeaveEveryBoxAsItWas) {
     for (const char* grade : {"", "4", "11", "7.5", "0", "abc"}) {
         inputs("50", "2.5", "0", QString::fromUtf8(grade));
-        markOutputs();
+        markBoxes(outputBoxes());
         click(w->Command1);
-        EXPECT_EQ(changedOutputs(), QStringList()) << "Command1, grade " << grade;
+        EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList()) << "Command1, grade " << grade;
 
         dialogs.answer(QStringLiteral("40"));
         click(w->Command3);
-        EXPECT_EQ(changedOutputs(), QStringList()) << "Command3, grade " << grade;
+        EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList()) << "Command3, grade " << grade;
         // The prompt is still shown: the grade is only matched afterwards.
         EXPECT_EQ(dialogs.transcript, std::vector<Box>({faceWidthBox()})) << grade;
         dialogs.clear();
@@ -296,12 +271,12 @@ TEST_P(Vykclcx1FaceWidth, WritesOnlyTheToothAlignmentTolerance) {
     const FaceWidthCase& c = GetParam();
     // Command3 uses neither z, mn nor the helix angle.
     inputs("abc", "", "90", QString::fromUtf8(c.grade));
-    markOutputs();
+    markBoxes(outputBoxes());
     dialogs.answer(QString::fromUtf8(c.answer));
     click(w->Command3);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>({faceWidthBox()}));  // no beep before it
     EXPECT_EQ(w->Text4->text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(changedOutputs(), QStringList({"Text4"}));
+    EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList({"Text4"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Vykclcx1FaceWidth, ::testing::ValuesIn(kFaceWidthCases),
@@ -313,18 +288,18 @@ const char* const kNotANumber[] = {"", "   ", "abc", "45mm", "4 5", "1e999", "--
 
 TEST_F(Vykclcx1, FaceWidthPromptPolicy) {
     inputs("", "", "", "7");
-    markOutputs();
+    markBoxes(outputBoxes());
     dialogs.cancel();
     click(w->Command3);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>({faceWidthBox()}));
-    EXPECT_EQ(changedOutputs(), QStringList());
+    EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList());
 
     for (const char* answer : kNotANumber) {
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(answer));
         click(w->Command3);
-        EXPECT_EQ(dialogs.transcript, plus({faceWidthBox()}, incompleteWarning())) << '"' << answer << '"';
-        EXPECT_EQ(changedOutputs(), QStringList()) << '"' << answer << '"';
+        EXPECT_EQ(dialogs.transcript, concat({faceWidthBox()}, incompleteDataBoxes())) << '"' << answer << '"';
+        EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList()) << '"' << answer << '"';
     }
 
     // The window stays usable.
@@ -390,12 +365,12 @@ class Vykclcx1Centre : public Vykclcx1, public ::testing::WithParamInterface<Cen
 TEST_P(Vykclcx1Centre, WritesOnlyTheCentreDistanceDeviation) {
     const CentreCase& c = GetParam();
     inputs(QString::fromUtf8(c.z), QString::fromUtf8(c.mn), QString::fromUtf8(c.beta), QString::fromUtf8(c.grade));
-    markOutputs();
+    markBoxes(outputBoxes());
     dialogs.answer(QString::fromUtf8(c.answer));
     click(w->Command4);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>({centreBox(QString::fromUtf8(c.proposed))}));
     EXPECT_EQ(w->Text12->text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(changedOutputs(), QStringList({"Text12"}));
+    EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList({"Text12"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Vykclcx1Centre, ::testing::ValuesIn(kCentreCases),
@@ -423,19 +398,19 @@ TEST_F(Vykclcx1, CentreDistanceDefaultIgnoresAngleTexts) {
 
 TEST_F(Vykclcx1, CentreDistancePromptPolicy) {
     inputs("20", "3", "0", "7");
-    markOutputs();
+    markBoxes(outputBoxes());
     dialogs.cancel();
     click(w->Command4);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>({centreBox(QStringLiteral(" 60"))}));
-    EXPECT_EQ(changedOutputs(), QStringList());
+    EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList());
 
     for (const char* answer : kNotANumber) {
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(answer));
         click(w->Command4);
-        EXPECT_EQ(dialogs.transcript, plus({centreBox(QStringLiteral(" 60"))}, incompleteWarning()))
+        EXPECT_EQ(dialogs.transcript, concat({centreBox(QStringLiteral(" 60"))}, incompleteDataBoxes()))
             << '"' << answer << '"';
-        EXPECT_EQ(changedOutputs(), QStringList()) << '"' << answer << '"';
+        EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList()) << '"' << answer << '"';
     }
 
     dialogs.clear();

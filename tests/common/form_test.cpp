@@ -26,4 +26,30 @@ void FormTest::click(QWidget* control) {
     button->click();
 }
 
+QString markerOf(const QLineEdit* box) { return QStringLiteral("marker ") + box->objectName(); }
+
+void markBoxes(const std::vector<QLineEdit*>& boxes) {
+    for (QLineEdit* box : boxes) box->setText(markerOf(box));
+}
+
+QStringList writtenBoxes(const std::vector<QLineEdit*>& boxes) {
+    QStringList written;
+    for (const QLineEdit* box : boxes)
+        if (box->text() != markerOf(box)) written << box->objectName();
+    return written;
+}
+
+BoxTexts boxTexts(const std::vector<QLineEdit*>& boxes) {
+    BoxTexts texts;
+    for (const QLineEdit* box : boxes) texts[box->objectName()] = box->text();
+    return texts;
+}
+
+QWidget* nextTabStop(QWidget* from) {
+    QWidget* n = from->nextInFocusChain();
+    while (n && n != from && ((n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || from->isAncestorOf(n)))
+        n = n->nextInFocusChain();
+    return n;
+}
+
 }  // namespace testing_support

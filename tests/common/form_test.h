@@ -8,7 +8,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace testing_support {
 
@@ -27,5 +31,34 @@ protected:
     // Clicks a button, option or check box as a user would.
     static void click(QWidget* control);
 };
+
+// A fixture that shows one window and keeps its default instance in `w`.
+template <class Window>
+class WindowTest : public FormTest {
+protected:
+    WindowTest() {
+        platform::show<Window>();
+        w = &platform::instance<Window>();
+    }
+
+    Window* w = nullptr;
+};
+
+// Result boxes marked before a calculation show which boxes it wrote and which
+// it left alone. Each box gets its own marker, "marker " and its name, so that
+// a text moved from one box to another shows too.
+QString markerOf(const QLineEdit* box);
+void markBoxes(const std::vector<QLineEdit*>& boxes);
+// The names of the boxes that no longer hold their marker, in the order given.
+QStringList writtenBoxes(const std::vector<QLineEdit*>& boxes);
+
+// The texts of boxes by box name.
+using BoxTexts = std::map<QString, QString>;
+BoxTexts boxTexts(const std::vector<QLineEdit*>& boxes);
+
+// The next control that the Tab key reaches from a control: controls that take
+// no Tab focus (labels, frames, the client area) and the control's own inner
+// parts are skipped.
+QWidget* nextTabStop(QWidget* from);
 
 }  // namespace testing_support

@@ -15,6 +15,19 @@ Box input(const QString& prompt, const QString& title, const QString& proposed, 
                .xTwips = xTwips};
 }
 
+std::vector<Box> faultReportBoxes() {
+    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), platform::Icon::Critical)};
+}
+
+std::vector<Box> incompleteDataBoxes() {
+    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), platform::Icon::Exclamation)};
+}
+
+std::vector<Box> concat(std::vector<Box> first, const std::vector<Box>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 ScriptedDialogs::ScriptedDialogs() { platform::setDialogs(this); }
 ScriptedDialogs::~ScriptedDialogs() { platform::setDialogs(nullptr); }
 

@@ -29,6 +29,15 @@ Box message(const QString& text, const QString& title, platform::Icon icon);
 Box input(const QString& prompt, const QString& title, const QString& proposed,
           std::optional<int> xTwips = std::nullopt);
 
+// The fault report of a calculation that cannot go on: a beep, then
+// "输入数据有误，无法计算".
+std::vector<Box> faultReportBoxes();
+// The warning of a calculation started with an empty input box: a beep, then
+// "数据不全".
+std::vector<Box> incompleteDataBoxes();
+// One transcript followed by another.
+std::vector<Box> concat(std::vector<Box> first, const std::vector<Box>& then);
+
 class ScriptedDialogs : public platform::DialogService {
 public:
     ScriptedDialogs();   // installs itself as the dialog service

@@ -71,15 +71,6 @@ TEST_F(Vykjxbc, NoteIsOneParagraphOf145Characters) {
     EXPECT_TRUE(note.endsWith(QStringLiteral("均不采用。")));
 }
 
-// The next control that the Tab key reaches from a control (its own inner parts skipped).
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from &&
-           ((n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || from->isAncestorOf(n)))
-        n = n->nextInFocusChain();
-    return n;
-}
-
 TEST_F(Vykjxbc, TabOrder) {
     QWidget* expected[] = {w->Text1, w->Combo1, w->Combo3, w->Text5, w->Text2,
                            w->Text3, w->Text4, w->Command1, w->Command2};

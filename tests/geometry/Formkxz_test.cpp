@@ -13,12 +13,6 @@ using namespace testing_support;
 namespace formkxz_test {
 namespace {
 
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> faultReport() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 
 // z, mn, an, beta, M, Eyns, Eyni, dp: Text1 ... Text7, Text15.
 struct Inputs {
@@ -33,21 +27,8 @@ struct Inputs {
 };
 const Inputs kSpur20{"20", "2", "20", "0", "44.807", "-0.05", "-0.1", "3.464"};
 
-using Texts = std::map<QString, QString>;
-
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from && (n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) n = n->nextInFocusChain();
-    return n;
-}
-
-class FormkxzTest : public FormTest {
+class FormkxzTest : public WindowTest<Formkxz> {
 protected:
-    FormkxzTest() {
-        show<Formkxz>();
-        w = &instance<Formkxz>();
-    }
-
     void inputs(const Inputs& in) {
         type(w->Text1, QString::fromUtf8(in.z));
         type(w->Text2, QString::fromUtf8(in.mn));
@@ -65,22 +46,6 @@ protected:
     std::vector<QLineEdit*> resultBoxes() const {
         return {w->Text8, w->Text9, w->Text10, w->Text11, w->Text12, w->Text13, w->Text14};
     }
-    Texts results() const {
-        Texts t;
-        for (QLineEdit* box : resultBoxes()) t[box->objectName()] = box->text();
-        return t;
-    }
-    void markResults() {
-        for (QLineEdit* box : resultBoxes()) box->setText(QStringLiteral("marker ") + box->objectName());
-    }
-    QStringList changedResults() const {
-        QStringList changed;
-        for (QLineEdit* box : resultBoxes())
-            if (box->text() != QStringLiteral("marker ") + box->objectName()) changed << box->objectName();
-        return changed;
-    }
-
-    Formkxz* w = nullptr;
 };
 
 }  // namespace
@@ -140,11 +105,11 @@ TEST_F(FormkxzTest, OkUnloadsAndTheWindowReturnsEmpty) {
 struct WorkedCase {
     const char* name;
     Inputs in;
-    Texts expected;
+    BoxTexts expected;
 };
 void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
 
-const Texts kHelical15 = {{"Text9", "3.578"},   {"Text8", "3"},       {"Text10", "-0.024"}, {"Text11", "-0.048"},
+const BoxTexts kHelical15 = {{"Text9", "3.578"},   {"Text8", "3"},       {"Text10", "-0.024"}, {"Text11", "-0.048"},
                           {"Text12", "15.789"}, {"Text13", "-0.022"}, {"Text14", "-0.045"}};
 
 const WorkedCase kWorked[] = {
@@ -169,7 +134,7 @@ TEST_P(FormkxzWorked, BoxByBox) {
     const WorkedCase& c = GetParam();
     calculate(c.in);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>());
-    const Texts shown = results();
+    const BoxTexts shown = boxTexts(resultBoxes());
     for (const auto& [box, text] : c.expected) EXPECT_EQ(shown.at(box), text) << box.toStdString();
 }
 
@@ -187,7 +152,7 @@ TEST_F(FormkxzTest, DeviationsFollowFromTheEquivalentShift) {
 // ---- Order and completeness ------------------------------------------------------
 
 TEST_F(FormkxzTest, WritesItsBoxesInOrder) {
-    markResults();
+    markBoxes(resultBoxes());
     QStringList order;
     for (QLineEdit* box : resultBoxes())
         QObject::connect(box, &QLineEdit::textChanged, [&order, box] { order << box->objectName(); });
@@ -197,7 +162,7 @@ TEST_F(FormkxzTest, WritesItsBoxesInOrder) {
 
 TEST_F(FormkxzTest, AnEmptyInputWarnsAndKeepsThePreviousResults) {
     calculate(kSpur20);
-    const Texts previous = results();
+    const BoxTexts previous = boxTexts(resultBoxes());
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
         Inputs in = kSpur20;
@@ -205,8 +170,8 @@ TEST_F(FormkxzTest, AnEmptyInputWarnsAndKeepsThePreviousResults) {
         *fields[i] = "";
         dialogs.clear();
         calculate(in);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning());
-        EXPECT_EQ(results(), previous);
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
+        EXPECT_EQ(boxTexts(resultBoxes()), previous);
     }
 }
 
@@ -249,10 +214,10 @@ class FormkxzFault : public FormkxzTest, public ::testing::WithParamInterface<Fa
 TEST_P(FormkxzFault, ReportsAndKeepsTheBoxesWritten) {
     const FaultCase& c = GetParam();
     inputs(c.in);
-    markResults();
+    markBoxes(resultBoxes());
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, faultReport());
-    EXPECT_EQ(changedResults(), c.written);
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
+    EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
     for (QLineEdit* box : resultBoxes()) {
         EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
         EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));

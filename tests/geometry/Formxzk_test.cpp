@@ -17,16 +17,6 @@ const QString kPinPrompt = QStringLiteral("请输入量棒直径：");
 const QString kPinTitle = QStringLiteral("选用量棒");
 
 Box pinBox(const QString& proposed) { return input(kPinPrompt, kPinTitle, proposed, 4000); }
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> faultReport() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // z, mn, an, beta, Wk, k, Ebns, Ebni: Text1 ... Text8.
 struct Inputs {
@@ -41,21 +31,8 @@ struct Inputs {
 };
 const Inputs kSpur20{"20", "2", "20", "0", "15.321", "3", "-0.05", "-0.1"};
 
-using Texts = std::map<QString, QString>;
-
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from && (n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) n = n->nextInFocusChain();
-    return n;
-}
-
-class FormxzkTest : public FormTest {
+class FormxzkTest : public WindowTest<Formxzk> {
 protected:
-    FormxzkTest() {
-        show<Formxzk>();
-        w = &instance<Formxzk>();
-    }
-
     void inputs(const Inputs& in) {
         type(w->Text1, QString::fromUtf8(in.z));
         type(w->Text2, QString::fromUtf8(in.mn));
@@ -70,29 +47,12 @@ protected:
         return {w->Text9, w->Text10, w->Text11, w->Text12, w->Text13,
                 w->Text14, w->Text15, w->Text16, w->Text17, w->Text18};
     }
-    Texts results() const {
-        Texts t;
-        for (QLineEdit* box : resultBoxes()) t[box->objectName()] = box->text();
-        return t;
-    }
-    // Fills every result box with a marker text so that unwritten boxes show.
-    void markResults() {
-        for (QLineEdit* box : resultBoxes()) box->setText(QStringLiteral("marker ") + box->objectName());
-    }
-    QStringList changedResults() const {
-        QStringList changed;
-        for (QLineEdit* box : resultBoxes())
-            if (box->text() != QStringLiteral("marker ") + box->objectName()) changed << box->objectName();
-        return changed;
-    }
     // Types the gear, answers the pin prompt with `pin` and calculates.
     void calculate(const Inputs& in, const char* pin = "3.464") {
         inputs(in);
         dialogs.answer(QString::fromUtf8(pin));
         click(w->Command1);
     }
-
-    Formxzk* w = nullptr;
 };
 
 }  // namespace
@@ -146,7 +106,7 @@ struct WorkedCase {
     const char* name;
     Inputs in;
     const char* proposedPin;
-    Texts expected;
+    BoxTexts expected;
 };
 
 const WorkedCase kWorked[] = {
@@ -180,7 +140,7 @@ TEST_P(FormxzkWorked, BoxByBox) {
     dialogs.answer(QString::fromUtf8(c.proposedPin));  // the proposed pin, accepted
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>({pinBox(QString::fromUtf8(c.proposedPin))}));
-    const Texts shown = results();
+    const BoxTexts shown = boxTexts(resultBoxes());
     for (const auto& [box, text] : c.expected) EXPECT_EQ(shown.at(box), text) << box.toStdString();
 }
 
@@ -251,9 +211,9 @@ TEST_F(FormxzkTest, WholeNumberReadingOfTeethAndSpan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed.z) + " / " + c.typed.k);
         calculate(c.whole);
-        const Texts whole = results();
+        const BoxTexts whole = boxTexts(resultBoxes());
         calculate(c.typed);
-        const Texts typed = results();
+        const BoxTexts typed = boxTexts(resultBoxes());
         for (const char* box : {"Text12", "Text9", "Text18", "Text16", "Text17", "Text13"})
             EXPECT_EQ(typed.at(box), whole.at(box)) << box;
         const bool differ = typed.at("Text10") != whole.at("Text10") || typed.at("Text14") != whole.at("Text14");
@@ -268,7 +228,7 @@ TEST_F(FormxzkTest, WholeNumberReadingOfTeethAndSpan) {
 // ---- Order, completeness and the pin prompt --------------------------------------
 
 TEST_F(FormxzkTest, WritesItsBoxesInOrder) {
-    markResults();
+    markBoxes(resultBoxes());
     QStringList order;
     for (QLineEdit* box : resultBoxes())
         QObject::connect(box, &QLineEdit::textChanged, [&order, box] { order << box->objectName(); });
@@ -284,11 +244,11 @@ TEST_F(FormxzkTest, AnEmptyInputWarnsAndChangesNothing) {
         const char** fields[] = {&in.z, &in.mn, &in.an, &in.beta, &in.wk, &in.k, &in.upper, &in.lower};
         *fields[i] = "";
         inputs(in);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning());
-        EXPECT_EQ(changedResults(), QStringList());
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList());
     }
 }
 
@@ -308,19 +268,19 @@ TEST_F(FormxzkTest, PinAnswerIsReadStrictly) {
     };
     const Case cases[] = {
         {std::nullopt, {}},  // Cancel ends quietly
-        {QStringLiteral("abc"), incompleteWarning()},
-        {QStringLiteral(""), incompleteWarning()},
-        {QStringLiteral("3.464mm"), incompleteWarning()},
+        {QStringLiteral("abc"), incompleteDataBoxes()},
+        {QStringLiteral(""), incompleteDataBoxes()},
+        {QStringLiteral("3.464mm"), incompleteDataBoxes()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.value_or("<cancel>").toStdString());
         inputs(kSpur20);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(c.answer);
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinBox("3.464")}, c.after));
-        EXPECT_EQ(changedResults(), QStringList({"Text9", "Text12", "Text18"}));
+        EXPECT_EQ(dialogs.transcript, concat({pinBox("3.464")}, c.after));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text9", "Text12", "Text18"}));
     }
     // Blanks around a number are allowed.
     calculate(kSpur20, " 3.464 ");
@@ -335,7 +295,7 @@ TEST_F(FormxzkTest, PinsOfZeroOrLessAreComputedWhereThePinAnglesSettle) {
     struct Case {
         Inputs in;
         const char* pin;
-        Texts expected;
+        BoxTexts expected;
     };
     const Case cases[] = {
         {{"30", "3", "20", "15", "32.5", "4", "-0.08", "-0.16"}, "0",
@@ -348,13 +308,13 @@ TEST_F(FormxzkTest, PinsOfZeroOrLessAreComputedWhereThePinAnglesSettle) {
         SCOPED_TRACE(std::string(c.in.z) + " pin " + c.pin);
         Inputs in = c.in;
         inputs(in);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(c.pin));
         click(w->Command1);
         ASSERT_EQ(dialogs.transcript.size(), 1u);  // the pin prompt alone
-        EXPECT_EQ(changedResults().size(), resultBoxes().size());
-        const Texts shown = results();
+        EXPECT_EQ(writtenBoxes(resultBoxes()).size(), resultBoxes().size());
+        const BoxTexts shown = boxTexts(resultBoxes());
         for (const auto& [box, text] : c.expected) EXPECT_EQ(shown.at(box), text) << box.toStdString();
     }
 }
@@ -408,12 +368,12 @@ class FormxzkFault : public FormxzkTest, public ::testing::WithParamInterface<Fa
 TEST_P(FormxzkFault, ReportsAndKeepsTheBoxesWritten) {
     const FaultCase& c = GetParam();
     inputs(c.in);
-    markResults();
+    markBoxes(resultBoxes());
     if (c.pin) dialogs.answer(QString::fromUtf8(c.pin));
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, c.pin ? plus({pinBox("3.464")}, faultReport()) : faultReport());
+    EXPECT_EQ(dialogs.transcript, c.pin ? concat({pinBox("3.464")}, faultReportBoxes()) : faultReportBoxes());
     EXPECT_EQ(dialogs.unansweredInputs, 0);
-    EXPECT_EQ(changedResults(), c.written);
+    EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
     for (QLineEdit* box : resultBoxes()) {
         EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
         EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));

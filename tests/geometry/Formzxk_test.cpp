@@ -18,31 +18,12 @@ Box pinPrompt(const QString& proposed) {
     return input(QStringLiteral("请输入量棒直径："), QStringLiteral("选用量棒"), proposed, 4000);
 }
 Box runoutPrompt() { return input(QStringLiteral("请输入齿圈径跳Fr:"), QStringLiteral("Fr"), QStringLiteral("0.056"), 2); }
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 QColor windowColour() { return QApplication::palette().color(QPalette::Base); }
 const QColor kOrange(0xFF, 0x80, 0x00);
 
-// The result boxes in the order the calculation writes them.
-const char* const kResultOrder[] = {"Text14", "Text8",  "Text9",  "Text10",
-                                    "Text11", "Text12", "Text13", "Text15"};
-
-class FormzxkTest : public FormTest {
+class FormzxkTest : public WindowTest<Formzxk> {
 protected:
-    FormzxkTest() {
-        show<Formzxk>();
-        w = &instance<Formzxk>();
-    }
-
     // Example A's gear unless given otherwise.
     void inputs(const QString& z = "20", const QString& mn = "2", const QString& an = "20",
                 const QString& beta = "0", const QString& sn = "3.1415926", const QString& esns = "-0.05",
@@ -55,23 +36,10 @@ protected:
         type(w->Text6, esns);
         type(w->Text7, esni);
     }
-    QLineEdit* result(const char* name) const { return w->find<QLineEdit>(name); }
-    void markResults() {
-        for (const char* name : kResultOrder) result(name)->setText(QStringLiteral("marker"));
+    // The result boxes in the order the calculation writes them.
+    std::vector<QLineEdit*> resultBoxes() const {
+        return {w->Text14, w->Text8, w->Text9, w->Text10, w->Text11, w->Text12, w->Text13, w->Text15};
     }
-    QStringList written() const {
-        QStringList names;
-        for (const char* name : kResultOrder)
-            if (result(name)->text() != QStringLiteral("marker")) names << QString::fromLatin1(name);
-        return names;
-    }
-    std::map<QString, QString> results() const {
-        std::map<QString, QString> r;
-        for (const char* name : kResultOrder) r[QString::fromLatin1(name)] = result(name)->text();
-        return r;
-    }
-
-    Formzxk* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------
@@ -199,7 +167,7 @@ TEST_F(FormzxkTest, WorkedExamplesBoxByBox) {
         if (c.runout) dialogs.answer(QStringLiteral("0.056"));
         dialogs.answer(QStringLiteral("3.464"));
         click(w->Command1);
-        EXPECT_EQ(results(), c.expected);
+        EXPECT_EQ(boxTexts(resultBoxes()), c.expected);
         EXPECT_EQ(dialogs.transcript, c.boxes);
     }
 }
@@ -256,11 +224,11 @@ TEST_F(FormzxkTest, AnEmptyInputShowsTheWarningAndNothingChanges) {
         SCOPED_TRACE(empty->objectName().toStdString());
         inputs();
         type(empty, QString());
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning());
-        EXPECT_EQ(written(), QStringList());
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList());
     }
 }
 
@@ -323,12 +291,12 @@ TEST_F(FormzxkTest, AngleTextsReadAsDecimalDegrees) {
         inputs("20", "2", degrees, "15");
         dialogs.answer(QStringLiteral("3.464"));
         click(w->Command1);
-        const auto byDegrees = results();
+        const auto byDegrees = boxTexts(resultBoxes());
         type(w->Text3, QString::fromUtf8(text));
         type(w->Text4, QStringLiteral("15d"));
         dialogs.answer(QStringLiteral("3.464"));
         click(w->Command1);
-        EXPECT_EQ(results(), byDegrees);
+        EXPECT_EQ(boxTexts(resultBoxes()), byDegrees);
     }
 }
 
@@ -339,12 +307,12 @@ TEST_F(FormzxkTest, NoPinEndsQuietlyAfterTheBaseTangentLength) {
     inputs();
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, std::vector<Box>{pinPrompt(QStringLiteral("3.464"))});
-        EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text14", "Text8", "Text9", "Text10"}));
         EXPECT_EQ(w->Text10->text(), QStringLiteral("-0.094"));
     }
 }
@@ -354,13 +322,13 @@ TEST_F(FormzxkTest, NoPinEndsQuietlyAfterTheBaseTangentLength) {
 TEST_F(FormzxkTest, PinOfZeroWithRunoutReachesTheSolverAndIsReported) {
     click(w->Option1);
     inputs();
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.answer(QStringLiteral("0.056"));
     dialogs.cancel();
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript,
-              plus({runoutPrompt(), pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
-    EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+              concat({runoutPrompt(), pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
+    EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text14", "Text8", "Text9", "Text10"}));
 }
 
 TEST_F(FormzxkTest, PinOfZeroWithRunoutOnALargeGearIsMeasured) {
@@ -383,12 +351,12 @@ TEST_F(FormzxkTest, PinTooSmallForTheGearIsReported) {
     for (const auto& [z, pin] : cases) {
         SCOPED_TRACE(z);
         inputs(z);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(pin));
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
-        EXPECT_EQ(written(), QStringList({"Text14", "Text8", "Text9", "Text10"}));
+        EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text14", "Text8", "Text9", "Text10"}));
     }
 }
 
@@ -425,16 +393,16 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         SCOPED_TRACE(c.name);
         (c.typedSpan ? w->Option3 : w->Option2)->click();
         inputs(c.z, c.mn, c.an, c.beta, c.sn);
-        markResults();
+        markBoxes(resultBoxes());
         if (c.typedSpan) type(w->Text14, QStringLiteral("3"));
         dialogs.clear();
         if (c.proposed) dialogs.answer(QString::fromUtf8(c.proposed));
         click(w->Command1);
         std::vector<Box> expected;
         if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
-        EXPECT_EQ(dialogs.transcript, plus(expected, calculationFault()));
-        EXPECT_EQ(written(), c.written);
-        for (const auto& [name, text] : results()) {
+        EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
+        for (const auto& [name, text] : boxTexts(resultBoxes())) {
             EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name.toStdString();
         }

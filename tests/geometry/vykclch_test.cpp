@@ -23,24 +23,9 @@ const QString kAngleTitle = QStringLiteral("齿形角为");
 Box pitchBox(const QString& proposed) { return input(kPitchPrompt, kPitchTitle, proposed, 4000); }
 Box moduleBox() { return input(kModulePrompt, kModuleTitle, QStringLiteral("4.5")); }
 Box angleBox() { return input(kAnglePrompt, kAngleTitle, QStringLiteral("20")); }
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
-class Vykclch : public FormTest {
+class Vykclch : public WindowTest<vykclch> {
 protected:
-    Vykclch() {
-        show<vykclch>();
-        w = &instance<vykclch>();
-    }
-
     void inputs(const QString& da, const QString& wkPlus1, const QString& wk, const QString& tipHelix) {
         type(w->Text3, da);
         type(w->Text7, wkPlus1);
@@ -56,22 +41,6 @@ protected:
     }
 
     std::vector<QLineEdit*> outputBoxes() const { return {w->Text15, w->Text17, w->Text19, w->Text14, w->Text21}; }
-    std::map<QString, QString> outputs() const {
-        std::map<QString, QString> out;
-        for (QLineEdit* box : outputBoxes()) out[box->objectName()] = box->text();
-        return out;
-    }
-    void markOutputs() {
-        for (QLineEdit* box : outputBoxes()) box->setText(QStringLiteral("marker"));
-    }
-    QStringList writtenOutputs() const {
-        QStringList written;
-        for (QLineEdit* box : outputBoxes())
-            if (box->text() != QStringLiteral("marker")) written << box->objectName();
-        return written;
-    }
-
-    vykclch* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------
@@ -127,7 +96,7 @@ TEST_F(Vykclch, WorkedExampleWithItsThreeInputBoxes) {
     EXPECT_EQ(dialogs.transcript, (std::vector<Box>{pitchBox("5.904"), moduleBox(), angleBox()}));
     const std::map<QString, QString> expected = {
         {"Text15", "2"}, {"Text17", "20"}, {"Text19", "9.533"}, {"Text14", "1"}, {"Text21", "0.25"}};
-    EXPECT_EQ(outputs(), expected);
+    EXPECT_EQ(boxTexts(outputBoxes()), expected);
 }
 
 struct SurveyCase {
@@ -161,7 +130,7 @@ TEST_P(SurveyExamples, BoxByBox) {
     EXPECT_EQ(dialogs.transcript, (std::vector<Box>{pitchBox(c.pitchProposed), moduleBox(), angleBox()}));
     const std::map<QString, QString> expected = {
         {"Text15", c.m}, {"Text17", c.alpha}, {"Text19", c.beta}, {"Text14", "1"}, {"Text21", "0.25"}};
-    EXPECT_EQ(outputs(), expected);
+    EXPECT_EQ(boxTexts(outputBoxes()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worked, SurveyExamples, ::testing::ValuesIn(kSurveys),
@@ -171,13 +140,13 @@ TEST_F(Vykclch, NumberOfTeethRootDiameterAndCentreDistanceChangeNothing) {
     workedInputs();
     answers({QStringLiteral(""), QStringLiteral("2"), QStringLiteral("20")});
     click(w->Command1);
-    const auto before = outputs();
+    const auto before = boxTexts(outputBoxes());
     type(w->Text1, QStringLiteral("40"));
     type(w->Text5, QStringLiteral("0"));
     type(w->Text13, QStringLiteral("abc"));
     answers({QStringLiteral(""), QStringLiteral("2"), QStringLiteral("20")});
     click(w->Command1);
-    EXPECT_EQ(outputs(), before);
+    EXPECT_EQ(boxTexts(outputBoxes()), before);
 }
 
 // ---- Cancel and answers that are no number -----------------------------------
@@ -208,14 +177,14 @@ class SurveyAnswers : public Vykclch, public ::testing::WithParamInterface<Answe
 TEST_P(SurveyAnswers, EndTheCalculationKeepingEarlierBoxes) {
     const AnswerCase& c = GetParam();
     workedInputs();
-    markOutputs();
+    markBoxes(outputBoxes());
     answers(c.answers);
     click(w->Command1);
     std::vector<Box> expected = {pitchBox("5.904"), moduleBox(), angleBox()};
     expected.resize(c.boxesShown);
-    if (c.warned) expected = plus(expected, incompleteWarning());
+    if (c.warned) expected = concat(expected, incompleteDataBoxes());
     EXPECT_EQ(dialogs.transcript, expected);
-    EXPECT_EQ(writtenOutputs(), c.written);
+    EXPECT_EQ(writtenBoxes(outputBoxes()), c.written);
     if (c.written.contains("Text15")) {
         EXPECT_EQ(w->Text15->text(), QStringLiteral("2"));
     }
@@ -231,12 +200,13 @@ TEST_F(Vykclch, ZeroTipDiameterStopsBeforeTheHelixAngle) {
         for (const char* tip : {"10", "0"}) {
             dialogs.clear();
             inputs(da, "21.256", "15.352", tip);
-            markOutputs();
+            markBoxes(outputBoxes());
             answers({QStringLiteral(""), QStringLiteral("2"), QStringLiteral("20")});
             click(w->Command1);
-            EXPECT_EQ(writtenOutputs(), QStringList({"Text15", "Text17", "Text14", "Text21"})) << da << " " << tip;
+            EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList({"Text15", "Text17", "Text14", "Text21"}))
+                << da << " " << tip;
             EXPECT_EQ(dialogs.transcript,
-                      plus({pitchBox("5.904"), moduleBox(), angleBox()}, calculationFault()));
+                      concat({pitchBox("5.904"), moduleBox(), angleBox()}, faultReportBoxes()));
         }
     }
 }
@@ -253,10 +223,10 @@ TEST_F(Vykclch, InputsBeyondTheRangeOfNumbersStopBeforeTheQuestions) {
     for (const auto& [da, wkPlus1, wk, tip] : cases) {
         dialogs.clear();
         inputs(da, wkPlus1, wk, tip);
-        markOutputs();
+        markBoxes(outputBoxes());
         click(w->Command1);
-        EXPECT_EQ(writtenOutputs(), QStringList()) << da << " " << tip;
-        EXPECT_EQ(dialogs.transcript, calculationFault()) << da << " " << tip;
+        EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList()) << da << " " << tip;
+        EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << da << " " << tip;
     }
 }
 
@@ -264,12 +234,12 @@ TEST_F(Vykclch, InputsBeyondTheRangeOfNumbersStopBeforeTheQuestions) {
 // helix angle are written, the helix angle is not.
 TEST_F(Vykclch, HugeModuleStopsAtTheHelixAngle) {
     workedInputs();
-    markOutputs();
+    markBoxes(outputBoxes());
     answers({QStringLiteral(""), QStringLiteral("1e308"), QStringLiteral("20")});
     click(w->Command1);
-    EXPECT_EQ(writtenOutputs(), QStringList({"Text15", "Text17", "Text14", "Text21"}));
+    EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList({"Text15", "Text17", "Text14", "Text21"}));
     EXPECT_EQ(w->Text15->text(), QStringLiteral("1E+308"));
-    EXPECT_EQ(dialogs.transcript, plus({pitchBox("5.904"), moduleBox(), angleBox()}, calculationFault()));
+    EXPECT_EQ(dialogs.transcript, concat({pitchBox("5.904"), moduleBox(), angleBox()}, faultReportBoxes()));
 }
 
 // A base pitch beyond the range of numbers has no text to propose.
@@ -277,10 +247,10 @@ TEST_F(Vykclch, BasePitchBeyondTheRangeOfNumbers) {
     for (const auto& [wkPlus1, wk] : {std::pair{"1e999", "15.352"}, {"1e999", "1e999"}, {"-1e308", "1e308"}}) {
         dialogs.clear();
         inputs("84", wkPlus1, wk, "10");
-        markOutputs();
+        markBoxes(outputBoxes());
         click(w->Command1);
-        EXPECT_EQ(writtenOutputs(), QStringList());
-        EXPECT_EQ(dialogs.transcript, calculationFault()) << wkPlus1 << " " << wk;
+        EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList());
+        EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << wkPlus1 << " " << wk;
     }
 }
 

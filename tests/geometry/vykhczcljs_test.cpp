@@ -12,17 +12,9 @@ using namespace testing_support;
 
 namespace {
 
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 
-class Vykhczcljs : public FormTest {
+class Vykhczcljs : public WindowTest<vykhczcljs> {
 protected:
-    Vykhczcljs() {
-        show<vykhczcljs>();
-        w = &instance<vykhczcljs>();
-    }
-
     void inputs(const QString& z1, const QString& z2, const QString& m, const QString& pressureAngle) {
         type(w->Text1, z1);
         type(w->Text16, z2);
@@ -35,22 +27,6 @@ protected:
         return {w->Text5, w->Text6, w->Text7, w->Text8, w->Text9, w->Text10,
                 w->Text11, w->Text12, w->Text13, w->Text14, w->Text15, w->Text17};
     }
-    std::map<QString, QString> outputs() const {
-        std::map<QString, QString> out;
-        for (QLineEdit* box : outputBoxes()) out[box->objectName()] = box->text();
-        return out;
-    }
-    void markOutputs() {
-        for (QLineEdit* box : outputBoxes()) box->setText(QStringLiteral("marker"));
-    }
-    QStringList writtenOutputs() const {
-        QStringList written;
-        for (QLineEdit* box : outputBoxes())
-            if (box->text() != QStringLiteral("marker")) written << box->objectName();
-        return written;
-    }
-
-    vykhczcljs* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------
@@ -174,7 +150,7 @@ TEST_P(PairExamples, BoxByBox) {
         {"Text11", c.Re},     {"Text12", c.ha1},    {"Text13", c.ha2},
         {"Text14", c.crown1}, {"Text15", c.crown2}, {"Text17", QString::fromUtf8(c.backlash)},
     };
-    EXPECT_EQ(outputs(), expected);
+    EXPECT_EQ(boxTexts(outputBoxes()), expected);
     EXPECT_TRUE(dialogs.transcript.empty());
 }
 
@@ -209,15 +185,15 @@ TEST_F(Vykhczcljs, AngleTextsAndBacklashRangesFitTheirBoxes) {
 TEST_F(Vykhczcljs, ShaftAngleAndSpiralAngleChangeNothing) {
     inputs("13", "37", "3.5", "20");
     click(w->Command1);
-    const auto before = outputs();
+    const auto before = boxTexts(outputBoxes());
     type(w->Combo1, QStringLiteral("60"));
     type(w->Combo2, QStringLiteral("abc"));
     click(w->Command1);
-    EXPECT_EQ(outputs(), before);
+    EXPECT_EQ(boxTexts(outputBoxes()), before);
     w->Combo2->setCurrentIndex(5);
     type(w->Combo1, QString());
     click(w->Command1);
-    EXPECT_EQ(outputs(), before);
+    EXPECT_EQ(boxTexts(outputBoxes()), before);
 }
 
 // ---- Values that cannot be computed -----------------------------------------
@@ -250,10 +226,10 @@ class PairFaults : public Vykhczcljs, public ::testing::WithParamInterface<Fault
 TEST_P(PairFaults, StopWithTheFaultReportKeepingEarlierBoxes) {
     const FaultCase& c = GetParam();
     inputs(c.z1, c.z2, c.m, "20");
-    markOutputs();
+    markBoxes(outputBoxes());
     click(w->Command1);
-    EXPECT_EQ(writtenOutputs(), c.written);
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(writtenBoxes(outputBoxes()), c.written);
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     for (QLineEdit* box : outputBoxes()) {
         EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
         EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
@@ -265,11 +241,11 @@ INSTANTIATE_TEST_SUITE_P(Bad, PairFaults, ::testing::ValuesIn(kFaults),
 
 TEST_F(Vykhczcljs, ZeroTeethWithAngleTextsWritesNoAngleText) {
     inputs("20", "0", "5", "20d");
-    markOutputs();
+    markBoxes(outputBoxes());
     click(w->Command1);
-    EXPECT_EQ(writtenOutputs(), QStringList({"Text5", "Text6", "Text7", "Text8"}));
+    EXPECT_EQ(writtenBoxes(outputBoxes()), QStringList({"Text5", "Text6", "Text7", "Text8"}));
     EXPECT_EQ(w->Text8->text(), QStringLiteral("0"));
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
 }
 
 TEST_F(Vykhczcljs, OkUnloadsAndTheNextShowingStartsFromTheDesign) {

@@ -15,29 +15,12 @@ namespace {
 Box pinPrompt(const QString& proposed) {
     return input(QStringLiteral("请输入量棒直径："), QStringLiteral("选用量棒"), proposed, 4000);
 }
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 std::vector<Box> spanNumberNotice() {
     return {beep(), message(QStringLiteral("请输入自选跨齿数"), QStringLiteral("请注意"), Icon::Information)};
 }
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
-// The result boxes in the order the calculation writes them.
-const char* const kResultOrder[] = {"Text6",  "Text12", "Text13", "Text7",  "Text8",
-                                    "Text9",  "Text10", "Text11", "Text15", "Text16",
-                                    "Text14", "Text18", "Text17", "Text19", "Text20"};
-
-class Vykjs : public FormTest {
+class Vykjs : public WindowTest<vykjs> {
 protected:
-    Vykjs() {
-        show<vykjs>();
-        w = &instance<vykjs>();
-    }
-
     void inputs(const QString& z, const QString& mn, const QString& an, const QString& beta,
                 const QString& x) {
         type(w->Text1, z);
@@ -46,28 +29,12 @@ protected:
         type(w->Text4, beta);
         type(w->Text5, x);
     }
-    QLineEdit* result(const char* name) const { return w->find<QLineEdit>(name); }
-    // Fills every result box (the typed span number box too, when asked) with a
-    // marker so that the boxes a calculation leaves alone show.
-    void markResults(bool spanNumberToo = true) {
-        for (const char* name : kResultOrder)
-            if (spanNumberToo || QLatin1String(name) != QLatin1String("Text15"))
-                result(name)->setText(QStringLiteral("marker"));
+    // The result boxes (the typed span number box among them), in the
+    // calculation's order.
+    std::vector<QLineEdit*> resultBoxes() const {
+        return {w->Text6,  w->Text12, w->Text13, w->Text7,  w->Text8,  w->Text9,  w->Text10, w->Text11,
+                w->Text15, w->Text16, w->Text14, w->Text18, w->Text17, w->Text19, w->Text20};
     }
-    // The result boxes that a calculation wrote, in the calculation's order.
-    QStringList written() const {
-        QStringList names;
-        for (const char* name : kResultOrder)
-            if (result(name)->text() != QStringLiteral("marker")) names << QString::fromLatin1(name);
-        return names;
-    }
-    std::map<QString, QString> results() const {
-        std::map<QString, QString> r;
-        for (const char* name : kResultOrder) r[QString::fromLatin1(name)] = result(name)->text();
-        return r;
-    }
-
-    vykjs* w = nullptr;
 };
 
 // ---- Design -----------------------------------------------------------------
@@ -120,7 +87,7 @@ TEST_F(Vykjs, OpensWithItsDesign) {
     EXPECT_EQ(w->Option1->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
     for (QLineEdit* box : {w->Text1.data(), w->Text2.data(), w->Text3.data(), w->Text4.data(), w->Text5.data()})
         EXPECT_EQ(box->text(), QString());
-    for (const auto& [name, text] : results()) EXPECT_EQ(text, QString()) << name.toStdString();
+    for (const auto& [name, text] : boxTexts(resultBoxes())) EXPECT_EQ(text, QString()) << name.toStdString();
     EXPECT_EQ(clippedCaptions(w->window()), QStringList());
 }
 
@@ -196,7 +163,7 @@ TEST_P(VykjsWorked, EveryBoxAsWorked) {
         {"Text9", c.h},  {"Text10", c.da}, {"Text11", c.df},    {"Text15", c.k},  {"Text16", c.wk},
         {"Text14", c.sn}, {"Text18", c.m}, {"Text17", c.dp},    {"Text19", c.sc}, {"Text20", c.hc},
     };
-    EXPECT_EQ(results(), expected);
+    EXPECT_EQ(boxTexts(resultBoxes()), expected);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>{pinPrompt(QStringLiteral("3.464"))});
 }
 
@@ -207,12 +174,12 @@ TEST_F(Vykjs, SecondCalculationOverwritesEveryResult) {
     inputs("20", "2", "20", "0", "0");
     dialogs.answer(QStringLiteral("3.464"));
     click(w->Command1);
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.clear();
     type(w->Text1, QStringLiteral("21"));
     dialogs.answer(QStringLiteral("3.464"));
     click(w->Command1);
-    EXPECT_EQ(written().size(), std::size(kResultOrder));
+    EXPECT_EQ(writtenBoxes(resultBoxes()).size(), resultBoxes().size());
     EXPECT_EQ(w->Text18->text(), QStringLiteral("46.692"));
 }
 
@@ -296,7 +263,7 @@ TEST_F(Vykjs, TypedSpanNumbersAreUsedAsTheyRead) {
         EXPECT_EQ(w->Text16->text(), QString::fromUtf8(c.wk));
         EXPECT_EQ(w->Text18->text(), QStringLiteral("44.807"));
         const std::vector<Box> prompt{pinPrompt(QStringLiteral("3.464"))};
-        EXPECT_EQ(dialogs.transcript, c.notice ? plus(spanNumberNotice(), prompt) : prompt);
+        EXPECT_EQ(dialogs.transcript, c.notice ? concat(spanNumberNotice(), prompt) : prompt);
     }
 }
 
@@ -333,13 +300,13 @@ TEST_F(Vykjs, PinOfZeroOnASmallGearIsReportedAndKeepsTheSizesBeforeIt) {
     inputs("20", "2", "20", "0", "0");
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
-        EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
-                                          "Text11", "Text15", "Text16", "Text14"}));
+        EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9",
+                                                            "Text10", "Text11", "Text15", "Text16", "Text14"}));
         EXPECT_EQ(w->Text16->text(), QStringLiteral("15.321"));
     }
 }
@@ -356,13 +323,13 @@ TEST_F(Vykjs, PinTooSmallForTheGearIsReported) {
     for (const auto& [x, answer] : cases) {
         SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
         inputs("40", "2", "20", "0", x);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(answer);
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, plus({pinPrompt(QStringLiteral("3.464"))}, calculationFault()));
-        EXPECT_EQ(written(), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9", "Text10",
-                                          "Text11", "Text15", "Text16", "Text14"}));
+        EXPECT_EQ(dialogs.transcript, concat({pinPrompt(QStringLiteral("3.464"))}, faultReportBoxes()));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text6", "Text12", "Text13", "Text7", "Text8", "Text9",
+                                                            "Text10", "Text11", "Text15", "Text16", "Text14"}));
     }
 }
 
@@ -404,15 +371,15 @@ TEST_P(VykjsFault, ReportedWhereTheCalculationStops) {
     const FaultCase& c = GetParam();
     if (c.typedSpan) click(w->Option2);
     inputs(c.z, c.mn, c.an, c.beta, c.x);
-    markResults();
+    markBoxes(resultBoxes());
     if (c.typedSpan) type(w->Text15, QStringLiteral("3"));
     if (c.proposed) dialogs.answer(QString::fromUtf8(c.proposed));
     click(w->Command1);
     std::vector<Box> expected;
     if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
-    EXPECT_EQ(dialogs.transcript, plus(expected, calculationFault()));
-    EXPECT_EQ(written(), c.written);
-    for (const auto& [name, text] : results()) {
+    EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
+    EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
+    for (const auto& [name, text] : boxTexts(resultBoxes())) {
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name.toStdString();
     }

@@ -26,14 +26,6 @@ std::vector<Box> angleTooLarge() {
 }
 const std::vector<Box> kNone;
 
-// The next control that the Tab key can reach, skipping labels, frames and the
-// client area that sit in the focus chain too.
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from && (n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) n = n->nextInFocusChain();
-    return n;
-}
-
 class Vykinva : public FormTest {
 protected:
     Vykinva() {

@@ -19,12 +19,6 @@ namespace {
 const QString kFlatRoot = QStringLiteral("30（平齿根）");
 const QString kFilletRoot = QStringLiteral("30（圆齿）");
 
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 
 // The inputs of one calculation; the defaults are those of the worked examples.
 struct Data {
@@ -41,13 +35,8 @@ struct Data {
 
 using Boxes = std::map<QString, QString>;
 
-class Spline : public FormTest {
+class Spline : public WindowTest<vykzkxhjjs> {
 protected:
-    Spline() {
-        show<vykzkxhjjs>();
-        w = &instance<vykzkxhjjs>();
-    }
-
     void enter(const Data& d) {
         click(d.internal ? w->Option1 : w->Option2);
         type(w->Text1, d.z);
@@ -81,13 +70,9 @@ protected:
         for (QLineEdit* b : externalBoxes()) all.push_back(b);
         return all;
     }
-    void markAll() {
-        for (QLineEdit* box : allBoxes()) box->setText(QStringLiteral("marker"));
-    }
+    // The boxes that no longer hold their marker, sorted by name.
     QStringList changed() const {
-        QStringList names;
-        for (QLineEdit* box : allBoxes())
-            if (box->text() != QStringLiteral("marker")) names << box->objectName();
+        QStringList names = writtenBoxes(allBoxes());
         names.sort();
         return names;
     }
@@ -106,14 +91,12 @@ protected:
         for (QLineEdit* box : allBoxes())
             connections.push_back(QObject::connect(box, &QLineEdit::textChanged,
                                                    [&order, box] { order << box->objectName(); }));
-        markAll();
+        markBoxes(allBoxes());
         order.clear();
         click(w->Command1);
         for (const auto& c : connections) QObject::disconnect(c);
         return order;
     }
-
-    vykzkxhjjs* w = nullptr;
 };
 
 QString designation(const char* prefix) { return QString::fromUtf8(prefix) + QStringLiteral("GB/T 3478.1-1995"); }
@@ -226,7 +209,7 @@ TEST_F(Spline, OkUnloadsAndTheNextShowStartsFresh) {
 
 TEST_F(Spline, WithoutASplineKindOnlyTheNoticeShows) {
     enter({});
-    markAll();
+    markBoxes(allBoxes());
     w->Option1->setAutoExclusive(false);
     w->Option2->setAutoExclusive(false);
     w->Option1->setChecked(false);
@@ -456,11 +439,11 @@ TEST_F(Spline, EachCalculationWritesOnlyItsColumn) {
     d.internal = false;
     calculate(d);
     const QString external = w->Text56->text();
-    markAll();
+    markBoxes(allBoxes());
     d.internal = true;
     d.z = "30";
     calculate(d);
-    for (QLineEdit* box : externalBoxes()) EXPECT_EQ(box->text(), QStringLiteral("marker"));
+    for (QLineEdit* box : externalBoxes()) EXPECT_EQ(box->text(), markerOf(box));
     EXPECT_EQ(w->Text5->text(), QStringLiteral("60"));
     EXPECT_EQ(external, QStringLiteral("48"));
 }
@@ -500,10 +483,10 @@ TEST_F(Spline, IncompleteDataEndsTheCalculationBeforeAnyBox) {
     };
     for (const auto& c : cases) {
         enter(c.data);
-        markAll();
+        markBoxes(allBoxes());
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning()) << c.name;
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes()) << c.name;
         EXPECT_EQ(changed(), QStringList()) << c.name;
     }
 }
@@ -523,9 +506,9 @@ TEST_F(Spline, ABasicWidthBelowZeroStopsAfterTheDiameters) {
     Data d;
     d.x = "-10";  // E = pi - 40 tan 30° < 0: no cube root
     enter(d);
-    markAll();
+    markBoxes(allBoxes());
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(changed(), QStringList({"Text3", "Text30", "Text5"}));
 }
 
@@ -533,9 +516,9 @@ TEST_F(Spline, ANegativeSplineLengthStopsOnlyWhereAGradeUsesIt) {
     Data d;
     d.g = "-30";
     enter(d);
-    markAll();
+    markBoxes(allBoxes());
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, calculationFault());
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(changed(), QStringList({"Text3", "Text30", "Text5"}));
 
     // Without a grade row the length is never used.
@@ -559,10 +542,10 @@ TEST_F(Spline, NumbersBeyondTheRangeNeverReachABox) {
     };
     for (const auto& c : cases) {
         enter(c.data);
-        markAll();
+        markBoxes(allBoxes());
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, calculationFault()) << c.name;
+        EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << c.name;
         for (QLineEdit* box : allBoxes()) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << c.name;
             EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << c.name;
@@ -627,7 +610,7 @@ TEST_P(SplineProposal, IsOfferedUnroundedAndUsedAsConfirmed) {
     d.m = "6";
     d.letter = c.letter;
     enter(d);
-    markAll();
+    markBoxes(allBoxes());
     dialogs.cancel();
     click(w->Command1);
     ASSERT_EQ(dialogs.transcript.size(), 2u);
@@ -638,8 +621,9 @@ TEST_P(SplineProposal, IsOfferedUnroundedAndUsedAsConfirmed) {
     EXPECT_GT(prompt.proposed.size(), 10) << prompt.proposed.toStdString();  // not rounded to 3 decimals
     // Cancel ends quietly before the pin box; the boxes up to there are written.
     const QLineEdit* pinBox = c.internal ? w->Text12 : w->Text50;
-    EXPECT_EQ(pinBox->text(), QStringLiteral("marker"));
-    EXPECT_NE((c.internal ? w->Text7 : w->Text38)->text(), QStringLiteral("marker"));
+    EXPECT_EQ(pinBox->text(), markerOf(pinBox));
+    const QLineEdit* pitchBox = c.internal ? w->Text7 : w->Text38;
+    EXPECT_NE(pitchBox->text(), markerOf(pitchBox));
 
     dialogs.clear();
     dialogs.answer(prompt.proposed);
@@ -719,7 +703,7 @@ TEST_F(Spline, TheOwnPinIsAskedAtEveryPressWhereverTheTableHasAPin) {
 TEST_F(Spline, TheOwnPinPromptComesAfterTheLimits) {
     click(w->Option3);
     enter({});
-    markAll();
+    markBoxes(allBoxes());
     dialogs.cancel();
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript, std::vector<Box>({beep(), ownPinBox()}));
@@ -736,19 +720,19 @@ TEST_F(Spline, PinAnswersThatAreNoNumber) {
         std::vector<Box> after;  // what follows the prompt
     } cases[] = {
         {"ownCancel", true, std::nullopt, {}},
-        {"ownEmpty", true, QString(), incompleteWarning()},
-        {"ownLetters", true, QStringLiteral("abc"), incompleteWarning()},
-        {"ownTrailing", true, QStringLiteral("3.75mm"), incompleteWarning()},
+        {"ownEmpty", true, QString(), incompleteDataBoxes()},
+        {"ownLetters", true, QStringLiteral("abc"), incompleteDataBoxes()},
+        {"ownTrailing", true, QStringLiteral("3.75mm"), incompleteDataBoxes()},
         {"proposalCancel", false, std::nullopt, {}},
-        {"proposalEmpty", false, QString(), incompleteWarning()},
-        {"proposalComma", false, QStringLiteral("10,6"), incompleteWarning()},
+        {"proposalEmpty", false, QString(), incompleteDataBoxes()},
+        {"proposalComma", false, QStringLiteral("10,6"), incompleteDataBoxes()},
     };
     for (const auto& c : cases) {
         if (c.ownPin) click(w->Option3);
         Data d;
         d.m = "6";
         enter(d);
-        markAll();
+        markBoxes(allBoxes());
         dialogs.clear();
         dialogs.answer(c.answer);
         click(w->Command1);
@@ -758,7 +742,7 @@ TEST_F(Spline, PinAnswersThatAreNoNumber) {
         EXPECT_EQ(w->Text7->text(), QStringLiteral("9.586")) << c.name;
         for (QLineEdit* box : {w->Text12.data(), w->Text54.data(), w->Text13.data(), w->Text21.data(),
                                w->Text2.data()})
-            EXPECT_EQ(box->text(), QStringLiteral("marker")) << c.name << box->objectName().toStdString();
+            EXPECT_EQ(box->text(), markerOf(box)) << c.name << box->objectName().toStdString();
     }
 }
 
@@ -772,16 +756,16 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
             Data d;
             d.internal = internal;
             enter(d);
-            markAll();
+            markBoxes(allBoxes());
             dialogs.clear();
             dialogs.answer(QString::fromLatin1(pin));
             click(w->Command1);
             ASSERT_GE(dialogs.transcript.size(), 2u);
             const std::vector<Box> after(dialogs.transcript.begin() + 2, dialogs.transcript.end());
-            EXPECT_TRUE(after.empty() || after == calculationFault()) << pin;
+            EXPECT_TRUE(after.empty() || after == faultReportBoxes()) << pin;
             (after.empty() ? computed : faults) += 1;
             QLineEdit* designationBox = internal ? w->Text2 : w->Text53;
-            EXPECT_EQ(after.empty(), designationBox->text() != QStringLiteral("marker")) << pin;
+            EXPECT_EQ(after.empty(), designationBox->text() != markerOf(designationBox)) << pin;
             for (QLineEdit* box : allBoxes()) {
                 EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << pin;
                 EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << pin;
@@ -795,7 +779,7 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
     dialogs.answer(QStringLiteral("0"));
     calculate(d);
     EXPECT_EQ(w->Text12->text(), QStringLiteral("0"));
-    EXPECT_NE(w->Text54->text(), QStringLiteral("marker"));
+    EXPECT_NE(w->Text54->text(), markerOf(w->Text54));
 }
 
 TEST_F(Spline, TheFilletRootVariantFindsTheSameTablePins) {

@@ -16,17 +16,10 @@ namespace {
 const QString kPrompt = QStringLiteral("请输入细牙螺距：");
 const QString kPromptTitle = QStringLiteral("输入细牙螺距");
 
-std::vector<Box> warning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
 Box prompt(const QString& offered) { return input(kPrompt, kPromptTitle, offered, 4000); }
 
-class Vyklwjbcc : public FormTest {
+class Vyklwjbcc : public WindowTest<vyklwjbcc> {
 protected:
-    Vyklwjbcc() {
-        show<vyklwjbcc>();
-        w = &instance<vyklwjbcc>();
-    }
     QStringList results() const {
         return {w->Text2->text(), w->Text3->text(), w->Text4->text(), w->Text5->text(), w->Text6->text()};
     }
@@ -37,7 +30,6 @@ protected:
     }
     const QStringList earlier{"earlier1", "earlier2", "earlier3", "earlier4", "earlier5"};
     void chooseRow(int index) { w->Combo1->setCurrentIndex(index); }
-    vyklwjbcc* w = nullptr;
 };
 
 TEST_F(Vyklwjbcc, OpensWithItsDesign) {
@@ -72,15 +64,6 @@ TEST_F(Vyklwjbcc, OpensWithItsDesign) {
                                   "33 (第二系列)", "36", "39 (第二系列)", "42", "45 (第二系列)", "48",
                                   "52 (第二系列)", "56", "60 (第二系列)", "64", "68 (第二系列)"}));
     EXPECT_EQ(clippedCaptions(w->window()), QStringList());
-}
-
-// The next control that the Tab key reaches from a control (its own inner parts skipped).
-QWidget* nextTabStop(QWidget* from) {
-    QWidget* n = from->nextInFocusChain();
-    while (n && n != from &&
-           ((n->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || from->isAncestorOf(n)))
-        n = n->nextInFocusChain();
-    return n;
 }
 
 TEST_F(Vyklwjbcc, TabOrder) {
@@ -168,7 +151,7 @@ TEST_F(Vyklwjbcc, TypedDiameterReadFromItsFirstThreeCharacters) {
         fillResults();
         type(w->Combo1, QString::fromUtf8(c.text));
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, c.warns ? warning() : std::vector<Box>{}) << c.text;
+        EXPECT_EQ(dialogs.transcript, c.warns ? incompleteDataBoxes() : std::vector<Box>{}) << c.text;
         EXPECT_EQ(results(), c.row < 0 ? earlier : coarseTexts(kCoarse[c.row])) << c.text;
     }
 }
@@ -326,7 +309,7 @@ TEST_F(FineMode, CancelOrAnAnswerThatIsNoNumberKeepsEveryBox) {
         click(w->Command1);
         std::vector<Box> expected{prompt(QStringLiteral("1.5,1.25,1,(0.75),0.5"))};
         if (c.warns)
-            for (const Box& b : warning()) expected.push_back(b);
+            for (const Box& b : incompleteDataBoxes()) expected.push_back(b);
         EXPECT_EQ(dialogs.transcript, expected) << c.name;
         EXPECT_EQ(results(), earlier) << c.name;
     }
@@ -337,7 +320,7 @@ TEST_F(FineMode, CancelOrAnAnswerThatIsNoNumberKeepsEveryBox) {
     dialogs.answer(QStringLiteral("1.25,1,0.75,(0.5)"));
     click(w->Command1);
     std::vector<Box> expected{prompt(QStringLiteral("1.25,1,0.75,(0.5)"))};
-    for (const Box& b : warning()) expected.push_back(b);
+    for (const Box& b : incompleteDataBoxes()) expected.push_back(b);
     EXPECT_EQ(dialogs.transcript, expected);
     EXPECT_EQ(results(), earlier);
     // Cancel there too.
@@ -362,7 +345,7 @@ TEST_F(FineMode, DiameterWithoutARowAsksNothing) {
         fillResults();
         type(w->Combo1, QString::fromUtf8(text));
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, warning()) << text;
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes()) << text;
         EXPECT_EQ(results(), earlier) << text;
     }
 }
@@ -374,9 +357,7 @@ TEST_F(FineMode, PitchBeyondTheNumberRangeStopsWithTheFault) {
     chooseRow(8);
     dialogs.answer(QStringLiteral("1.7e308"));
     click(w->Command1);
-    std::vector<Box> expected{prompt(QStringLiteral("1.5,1.25,1,(0.75),0.5")), beep(),
-                              message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-    EXPECT_EQ(dialogs.transcript, expected);
+    EXPECT_EQ(dialogs.transcript, concat({prompt(QStringLiteral("1.5,1.25,1,(0.75),0.5"))}, faultReportBoxes()));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("1.7e308"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("-1.10415E+308"));
     EXPECT_EQ(w->Text5->text(), QStringLiteral("earlier4"));
