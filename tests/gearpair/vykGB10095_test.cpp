@@ -19,13 +19,6 @@ const QString kNotGiven = QStringLiteral(" \\");
 std::vector<Box> pinPrompt(const QString& proposed) {
     return {beep(), input(kPinPrompt, kPinTitle, proposed, 4000)};
 }
-std::vector<Box> faultReport() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-std::vector<Box> plus(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 struct Gear {
     const char* z;
@@ -42,13 +35,8 @@ struct Results {
     QString jbnmin, sn, esns, esni, k, wk, ebns, ebni, dp, m, eyns, eyni;
 };
 
-class VykGB10095 : public FormTest {
+class VykGB10095 : public WindowTest<vykGB10095> {
 protected:
-    VykGB10095() {
-        show<vykGB10095>();
-        w = &instance<vykGB10095>();
-    }
-
     void inputs(const Gear& g) {
         type(w->Text6, QString::fromUtf8(g.z));
         type(w->Text2, QString::fromUtf8(g.mn));
@@ -68,17 +56,6 @@ protected:
                 w->Text16->text(), w->Text13->text(), w->Text9->text(),  w->Text10->text(),
                 w->Text14->text(), w->Text15->text(), w->Text17->text(), w->Text18->text()};
     }
-    void markResults() {
-        for (QLineEdit* box : resultBoxes()) box->setText(QStringLiteral("marker"));
-    }
-    QStringList writtenBoxes() const {
-        QStringList written;
-        for (QLineEdit* box : resultBoxes())
-            if (box->text() != QStringLiteral("marker")) written << box->objectName();
-        return written;
-    }
-
-    vykGB10095* w = nullptr;
 };
 
 void expectResults(const Results& got, const Results& want) {
@@ -198,7 +175,7 @@ TEST_F(VykGB10095, BoxesAreWrittenInOrder) {
         SCOPED_TRACE(c.kind->objectName().toStdString());
         click(c.kind);
         inputs({"30", "3", "20", "0", "0", "150", "7"});
-        markResults();
+        markBoxes(resultBoxes());
         QStringList order;
         std::vector<QMetaObject::Connection> links;
         for (QLineEdit* box : resultBoxes())
@@ -249,7 +226,7 @@ TEST_F(VykGB10095, AngleTextWithMinutes) {
     dialogs.answer(QStringLiteral("5"));
     click(w->Command1);
     const Results decimal = results();
-    markResults();
+    markBoxes(resultBoxes());
     inputs({"30", "3", "20d30'", "0", "0", "150", "7"});
     dialogs.answer(QStringLiteral("5"));
     click(w->Command1);
@@ -267,10 +244,11 @@ TEST_F(VykGB10095, GearBeyondTheRunoutTableHasNoRunout) {
 
 TEST_F(VykGB10095, NeitherGearKindGivesZerosAndNoPrompt) {
     inputs({"30", "3", "20", "0", "0", "150", "7"});
-    markResults();
+    markBoxes(resultBoxes());
     click(w->Command1);
     EXPECT_TRUE(dialogs.transcript.empty());
-    expectResults(results(), {"0.15", "0", "0", "-0.067", "4", "32.258", "marker", "marker", "0", "0", "0", "0"});
+    expectResults(results(), {"0.15", "0", "0", "-0.067", "4", "32.258", markerOf(w->Text9), markerOf(w->Text10),
+                              "0", "0", "0", "0"});
 }
 
 TEST_F(VykGB10095, StandardPinIsTakenFromTheListWithoutPrompt) {
@@ -292,26 +270,24 @@ TEST_F(VykGB10095, StandardPinIsTakenFromTheListWithoutPrompt) {
 TEST_F(VykGB10095, CancelledPinPromptEndsQuietly) {
     click(w->Option1);
     inputs({"30", "3", "20", "0", "0", "150", "7"});
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.cancel();
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript, pinPrompt(QStringLiteral("5.117")));
-    EXPECT_EQ(writtenBoxes(), QStringList({"Text3", "Text4"}));
+    EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text3", "Text4"}));
 }
 
 TEST_F(VykGB10095, PinAnswerThatIsNoNumberWarnsAndEnds) {
     click(w->Option1);
     inputs({"30", "3", "20", "0", "0", "150", "7"});
-    markResults();
+    markBoxes(resultBoxes());
     for (const char* answer : {"5.1mm", ""}) {
         SCOPED_TRACE(answer);
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(answer));
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript,
-                  plus(pinPrompt(QStringLiteral("5.117")),
-                       {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)}));
-        EXPECT_EQ(writtenBoxes(), QStringList({"Text3", "Text4"}));
+        EXPECT_EQ(dialogs.transcript, concat(pinPrompt(QStringLiteral("5.117")), incompleteDataBoxes()));
+        EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text3", "Text4"}));
     }
 }
 
@@ -337,14 +313,14 @@ TEST_F(VykGB10095, InputsThatCannotBeComputedStopWithTheFaultReport) {
         SCOPED_TRACE(c.what);
         click(c.external ? static_cast<QWidget*>(w->Option1) : w->Option2);
         inputs(c.gear);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         if (c.pin) dialogs.answer(*c.pin);
         click(w->Command1);
-        std::vector<Box> want = faultReport();
-        if (c.pin) want = plus(pinPrompt(QStringLiteral("5.117")), want);
+        std::vector<Box> want = faultReportBoxes();
+        if (c.pin) want = concat(pinPrompt(QStringLiteral("5.117")), want);
         EXPECT_EQ(dialogs.transcript, want);
-        EXPECT_EQ(writtenBoxes(), c.written);
+        EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
         for (QLineEdit* box : resultBoxes()) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
             EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
@@ -379,7 +355,7 @@ TEST_F(VykGB10095, NoInputShowsNanOrInfinity) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << kind->objectName().toStdString() << " " << c.what);
             inputs(c.gear);
-            markResults();
+            markBoxes(resultBoxes());
             dialogs.clear();
             dialogs.answer(QString::fromUtf8(c.pin));
             click(w->Command1);

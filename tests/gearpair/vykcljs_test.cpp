@@ -21,21 +21,12 @@ const QString kShiftTitle = QStringLiteral("变位系数");
 const QString kPinPrompt = QStringLiteral("请输入量棒直径：");
 const QString kPinTitle = QStringLiteral("选用量棒");
 
-std::vector<Box> faultReport() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
-
 struct Pair {
     QString z1, z2, mn, an, beta, a, b, grade, upper, lower;
 };
 
-class Vykcljs : public FormTest {
+class Vykcljs : public WindowTest<vykcljs> {
 protected:
-    Vykcljs() {
-        show<vykcljs>();
-        w = &instance<vykcljs>();
-    }
-
     void inputs(const Pair& p) {
         type(w->Text1, p.z1);
         type(w->Text2, p.z2);
@@ -49,23 +40,16 @@ protected:
         type(w->Combo3, p.lower);
     }
     QLineEdit* box(int n) const { return qobject_cast<QLineEdit*>(w->control(QStringLiteral("Text%1").arg(n))); }
-    // Every result box gets a marker so that unwritten boxes show.
-    void markResults() {
+    // The boxes Text7 to Text66 but the inputs Text8, Text39 and Text60.
+    std::vector<QLineEdit*> resultBoxes() const {
+        std::vector<QLineEdit*> boxes;
         for (int n = 7; n <= 66; ++n)
-            if (n != 8 && n != 39 && n != 60) box(n)->setText(QStringLiteral("m%1").arg(n));
-    }
-    QStringList changed() const {
-        QStringList out;
-        for (int n = 7; n <= 66; ++n)
-            if (n != 8 && n != 39 && n != 60 && box(n)->text() != QStringLiteral("m%1").arg(n))
-                out << QStringLiteral("Text%1").arg(n);
-        return out;
+            if (n != 8 && n != 39 && n != 60) boxes.push_back(box(n));
+        return boxes;
     }
     void expectBoxes(const std::map<int, QString>& expected) {
         for (const auto& [n, text] : expected) EXPECT_EQ(box(n)->text(), text) << "Text" << n;
     }
-
-    vykcljs* w = nullptr;
 };
 
 const Pair kSpur{"20", "40", "2", "20", "", "60", "20", "7", "F", "L"};
@@ -230,19 +214,19 @@ TEST_F(Vykcljs, RunoutAllowanceRoute) {
 // ---- Stops and stale boxes ----------------------------------------------------------------
 
 TEST_F(Vykcljs, ContactRatioStopKeepsEveryLaterBox) {
-    markResults();
+    markBoxes(resultBoxes());
     inputs({"20", "40", "2", "20", "", "66", "20", "7", "F", "L"});
     dialogs.answer("0");
     click(w->Command1);
-    EXPECT_EQ(changed(), QStringList({"Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
-                                      "Text17", "Text18", "Text20", "Text21", "Text22", "Text23", "Text24",
-                                      "Text25", "Text61"}));
+    EXPECT_EQ(writtenBoxes(resultBoxes()),
+              QStringList({"Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18",
+                           "Text20", "Text21", "Text22", "Text23", "Text24", "Text25", "Text61"}));
     EXPECT_EQ(dialogs.messages(), (std::vector<Box>{message(QStringLiteral("计算检验重合度ea<=1.1,故此设计输入参数不合理"),
                                                             QStringLiteral("警告"), Icon::Critical)}));
 }
 
 TEST_F(Vykcljs, GradeOutsideTheTablesLeavesTolerancesAndReadsStaleDeviations) {
-    markResults();
+    markBoxes(resultBoxes());
     type(w->Text9, "-0.056");
     type(w->Text19, "-0.224");
     type(w->Text36, "");
@@ -251,7 +235,7 @@ TEST_F(Vykcljs, GradeOutsideTheTablesLeavesTolerancesAndReadsStaleDeviations) {
     dialogs.answer("0");
     dialogs.answer("3.464");
     click(w->Command1);
-    for (int n : {42, 43, 44, 45, 46, 47, 48, 49, 50, 51}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    for (int n : {42, 43, 44, 45, 46, 47, 48, 49, 50, 51}) EXPECT_EQ(box(n)->text(), markerOf(box(n)));
     expectBoxes({{41, " 4FL  GB10095-88"}, {52, "-0.053"}, {54, "-0.21"}, {53, "0"}, {55, "0"},
                  {57, "0"}, {59, "0"}, {63, " 37.756"}});
 }
@@ -259,16 +243,15 @@ TEST_F(Vykcljs, GradeOutsideTheTablesLeavesTolerancesAndReadsStaleDeviations) {
 TEST_F(Vykcljs, GradeThatIsNoNumberWarnsAfterTheMeasurementSizes) {
     for (const QString grade : {QString(), QStringLiteral("7a"), QStringLiteral("-")}) {
         SCOPED_TRACE(grade.toStdString());
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         inputs({"20", "40", "2", "20", "", "60", "20", grade, "F", "L"});
         dialogs.answer("0");
         dialogs.answer("3.464");
         click(w->Command1);
-        EXPECT_EQ(dialogs.messages(),
-                  (std::vector<Box>{message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)}));
+        EXPECT_EQ(dialogs.messages(), std::vector<Box>{incompleteDataBoxes().back()});
         EXPECT_EQ(w->Text38->text(), "84.872");
-        for (int n : {41, 42, 9, 52, 56, 63}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+        for (int n : {41, 42, 9, 52, 56, 63}) EXPECT_EQ(box(n)->text(), markerOf(box(n)));
     }
 }
 
@@ -288,7 +271,7 @@ TEST_F(Vykcljs, GradeTextIsComparedAsANumber) {
 }
 
 TEST_F(Vykcljs, DiameterBeyond1600LeavesThatGearsBoxes) {
-    markResults();
+    markBoxes(resultBoxes());
     // Stale thickness deviations of gear 2 from an earlier calculation.
     type(w->Text36, "-0.056");
     type(w->Text40, "");
@@ -298,7 +281,7 @@ TEST_F(Vykcljs, DiameterBeyond1600LeavesThatGearsBoxes) {
     click(w->Command1);
     EXPECT_EQ(w->Text42->text(), "0.013");
     EXPECT_EQ(w->Text9->text(), "-0.056");
-    for (int n : {43, 45, 47, 49, 51}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+    for (int n : {43, 45, 47, 49, 51}) EXPECT_EQ(box(n)->text(), markerOf(box(n)));
     EXPECT_EQ(w->Text36->text(), "-0.056");
     EXPECT_EQ(w->Text40->text(), "");
     EXPECT_EQ(w->Text41->text(), " 7FL  GB10095-88");
@@ -306,7 +289,7 @@ TEST_F(Vykcljs, DiameterBeyond1600LeavesThatGearsBoxes) {
     EXPECT_EQ(w->Text53->text(), "-0.053");
     EXPECT_EQ(w->Text55->text(), "0");
     EXPECT_EQ(w->Text59->text(), "0");
-    EXPECT_NE(w->Text57->text(), "m57");
+    EXPECT_NE(w->Text57->text(), markerOf(w->Text57));
 }
 
 TEST_F(Vykcljs, TypedSpanNumbersWithAnEmptyBox) {
@@ -377,22 +360,22 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         inputs(c.pair);
         for (const auto& a : c.answers) dialogs.answer(a);
         click(w->Command1);
         const std::vector<Box> msgs = dialogs.messages();
         ASSERT_FALSE(msgs.empty());
-        EXPECT_EQ(msgs.back(), faultReport().back());
-        EXPECT_EQ(dialogs.transcript.back(), faultReport().back());
+        EXPECT_EQ(msgs.back(), faultReportBoxes().back());
+        EXPECT_EQ(dialogs.transcript.back(), faultReportBoxes().back());
         EXPECT_EQ(dialogs.transcript[dialogs.transcript.size() - 2], beep());
         std::vector<int> written = c.written;
         std::sort(written.begin(), written.end());
         QStringList expected;
         for (int n : written) expected << QStringLiteral("Text%1").arg(n);
-        EXPECT_EQ(changed(), expected);
-        for (const QString& name : changed()) {
+        EXPECT_EQ(writtenBoxes(resultBoxes()), expected);
+        for (const QString& name : writtenBoxes(resultBoxes())) {
             const QString text = box(name.mid(4).toInt())->text();
             EXPECT_FALSE(text.contains("nan") || text.contains("inf")) << name.toStdString();
         }
@@ -404,12 +387,12 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
 // sliding would divide by 0 (a pair that passes the check stops there with the fault report,
 // see FaultsStopAndKeepTheBoxesWritten).
 TEST_F(Vykcljs, NoTeethStopsAtTheContactRatioCheck) {
-    markResults();
+    markBoxes(resultBoxes());
     inputs({"0", "40", "2", "20", "", "40", "20", "7", "F", "L"});
     dialogs.answer("0");
     click(w->Command1);
     EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("计算检验重合度ea<=1.1,故此设计输入参数不合理"));
-    EXPECT_EQ(w->Text27->text(), "m27");
+    EXPECT_EQ(w->Text27->text(), markerOf(w->Text27));
     EXPECT_EQ(w->Text10->text(), "0");
 }
 
@@ -450,16 +433,17 @@ TEST_F(VykcljsInternal, WorkedPairEveryBox) {
 
 TEST_F(VykcljsInternal, ProposedShiftFailsTheThirdCheck) {
     internalInputs();
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.answer("0.2606");
     click(w->Command1);
     EXPECT_EQ(w->Text18->text(), "4.4405");
     EXPECT_EQ(dialogs.messages().back(),
               message(QStringLiteral("计算校验小齿轮加工时产生齿根干涉,故此设计输入参数不合理"), QStringLiteral("警告"),
                       Icon::Critical));
-    EXPECT_EQ(changed(), QStringList({"Text7", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
-                                      "Text17", "Text18", "Text20", "Text21", "Text22", "Text23", "Text24", "Text25",
-                                      "Text26", "Text61", "Text62"}));
+    EXPECT_EQ(writtenBoxes(resultBoxes()),
+              QStringList({"Text7", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "Text17",
+                           "Text18", "Text20", "Text21", "Text22", "Text23", "Text24", "Text25", "Text26", "Text61",
+                           "Text62"}));
 }
 
 TEST_F(VykcljsInternal, EachDesignCheckStopsWithItsMessage) {
@@ -477,7 +461,7 @@ TEST_F(VykcljsInternal, EachDesignCheckStopsWithItsMessage) {
     click(w->Option2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         inputs({c.z1, c.z2, "2", "20", "0", c.a, "20", "7", "F", "L"});
         type(w->Text6, c.z0);
@@ -486,8 +470,8 @@ TEST_F(VykcljsInternal, EachDesignCheckStopsWithItsMessage) {
         click(w->Command1);
         EXPECT_EQ(dialogs.messages().back(),
                   message(QString::fromUtf8(c.message), QStringLiteral("警告"), Icon::Critical));
-        EXPECT_NE(w->Text26->text(), "m26");
-        for (int n : {33, 29, 31, 35, 37, 41, 42, 52, 63}) EXPECT_EQ(box(n)->text(), QStringLiteral("m%1").arg(n));
+        EXPECT_NE(w->Text26->text(), markerOf(w->Text26));
+        for (int n : {33, 29, 31, 35, 37, 41, 42, 52, 63}) EXPECT_EQ(box(n)->text(), markerOf(box(n)));
         EXPECT_EQ(dialogs.unansweredInputs, 0);
     }
 }
@@ -543,7 +527,7 @@ TEST_F(VykcljsInternal, ValuesThatCannotBeComputedStopWithTheFaultReport) {
     click(w->Option2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         inputs({c.z1, c.z2, "2", "20", "0", c.a, "20", "7", "F", "L"});
         type(w->Text6, c.z0);
@@ -551,25 +535,25 @@ TEST_F(VykcljsInternal, ValuesThatCannotBeComputedStopWithTheFaultReport) {
         type(w->Text60, c.ha0);
         dialogs.answer(c.x1);
         click(w->Command1);
-        EXPECT_EQ(dialogs.messages().back(), faultReport().back());
+        EXPECT_EQ(dialogs.messages().back(), faultReportBoxes().back());
         EXPECT_EQ(dialogs.unansweredInputs, 0);
         std::vector<int> written = c.written;
         std::sort(written.begin(), written.end());
         QStringList expected;
         for (int n : written) expected << QStringLiteral("Text%1").arg(n);
-        EXPECT_EQ(changed(), expected);
+        EXPECT_EQ(writtenBoxes(resultBoxes()), expected);
     }
 }
 
 TEST_F(VykcljsInternal, CutterWithTheGearsTeethIsAFault) {
     internalInputs();
     type(w->Text6, "60");
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.answer("0.5");
     click(w->Command1);
-    EXPECT_EQ(dialogs.messages().back(), faultReport().back());
+    EXPECT_EQ(dialogs.messages().back(), faultReportBoxes().back());
     EXPECT_EQ(w->Text13->text(), "0.761");
-    EXPECT_EQ(w->Text16->text(), "m16");
+    EXPECT_EQ(w->Text16->text(), markerOf(w->Text16));
 }
 
 }  // namespace

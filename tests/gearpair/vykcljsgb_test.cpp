@@ -20,12 +20,6 @@ Box shiftPrompt(const QString& proposed) {
 Box pinPrompt(const QString& proposed) {
     return input(QStringLiteral("请输入量棒直径："), QStringLiteral("选用量棒"), proposed, 4000);
 }
-std::vector<Box> incompleteWarning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
-std::vector<Box> faultReport() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 
 struct Pair {
     const char* z1;
@@ -40,13 +34,13 @@ struct Pair {
 
 const Pair kWorked{"20", "40", "2", "20", "0", "60", "8"};
 
-class Vykcljsgb : public FormTest {
-protected:
-    Vykcljsgb() {
-        show<vykcljsgb>();
-        w = &instance<vykcljsgb>();
-    }
+QStringList sorted(QStringList l) {
+    l.sort();
+    return l;
+}
 
+class Vykcljsgb : public WindowTest<vykcljsgb> {
+protected:
     void inputs(const Pair& p) {
         type(w->Text1, QString::fromUtf8(p.z1));
         type(w->Text2, QString::fromUtf8(p.z2));
@@ -64,27 +58,12 @@ protected:
         for (QLineEdit* box : w->Frame4->findChildren<QLineEdit*>()) boxes.push_back(box);
         return boxes;
     }
-    void markResults() {
-        for (QLineEdit* box : resultBoxes()) box->setText(QStringLiteral("marker"));
-    }
-    QStringList writtenBoxes() const {
-        QStringList written;
-        for (QLineEdit* box : resultBoxes())
-            if (box->text() != QStringLiteral("marker")) written << box->objectName();
-        written.sort();
-        return written;
-    }
+    // The names of the result boxes written since they were marked, sorted.
+    QStringList writtenResults() const { return sorted(writtenBoxes(resultBoxes())); }
     QString text(const char* name) const { return w->find<QLineEdit>(name)->text(); }
 
     static QColor base(QLineEdit* box) { return box->palette().color(QPalette::Base); }
-
-    vykcljsgb* w = nullptr;
 };
-
-QStringList sorted(QStringList l) {
-    l.sort();
-    return l;
-}
 
 }  // namespace
 
@@ -182,7 +161,7 @@ TEST_F(Vykcljsgb, WorkedPairBoxByBox) {
 TEST_F(Vykcljsgb, WorkedPairWritesItsBoxesInOrder) {
     inputs(kWorked);
     click(w->Option1);
-    markResults();
+    markBoxes(resultBoxes());
     QStringList order;
     for (QLineEdit* box : resultBoxes())
         QObject::connect(box, &QLineEdit::textChanged, [&order, box] { order << box->objectName(); });
@@ -294,11 +273,11 @@ TEST_F(Vykcljsgb, WithoutExternalPairOnlyTheAccuracyBoxesAreWritten) {
         SCOPED_TRACE(c.what);
         if (c.option) click(c.option);
         inputs({"20", "40", "2", "20", "0", "60", c.grade});
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         click(w->Command1);
         EXPECT_TRUE(dialogs.transcript.empty());
-        EXPECT_EQ(writtenBoxes(), sorted({"Text9", "Text27", "Text33", "Text35", "Text37", "Text55", "Text62",
+        EXPECT_EQ(writtenResults(), sorted({"Text9", "Text27", "Text33", "Text35", "Text37", "Text55", "Text62",
                                           "Text19", "Text65"}));
         EXPECT_EQ(text("Text9"), QStringLiteral(" ") + QString::fromUtf8(c.grade) + QStringLiteral("  GB10095-2001"));
         for (const char* box : {"Text27", "Text33", "Text55", "Text62"}) EXPECT_EQ(text(box), QString::fromUtf8(c.fp));
@@ -312,14 +291,14 @@ TEST_F(Vykcljsgb, ContactRatioStopWritesSeventeenBoxes) {
     inputs({"8", "8", "2", "20", "0", "16", "8"});
     type(w->Combo4, QStringLiteral("0.8"));
     click(w->Option1);
-    markResults();
+    markBoxes(resultBoxes());
     dialogs.answer(QStringLiteral("0"));
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript,
               std::vector<Box>({shiftPrompt("0"), beep(),
                                 message(QStringLiteral("计算检验重合度ea<=1.1,故此设计输入参数不合理"),
                                         QStringLiteral("警告"), Icon::Critical)}));
-    EXPECT_EQ(writtenBoxes(), sorted({"Text7", "Text10", "Text11", "Text24", "Text25", "Text26", "Text12", "Text13",
+    EXPECT_EQ(writtenResults(), sorted({"Text7", "Text10", "Text11", "Text24", "Text25", "Text26", "Text12", "Text13",
                                       "Text14", "Text15", "Text16", "Text17", "Text18", "Text20", "Text21",
                                       "Text22", "Text23"}));
 }
@@ -329,11 +308,11 @@ TEST_F(Vykcljsgb, GradeThatIsNoNumberWarnsBeforeAnyBox) {
     for (const char* grade : {"", "ab", "8级"}) {
         SCOPED_TRACE(grade);
         inputs({"20", "40", "2", "20", "0", "60", grade});
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         click(w->Command1);
-        EXPECT_EQ(dialogs.transcript, incompleteWarning());
-        EXPECT_EQ(writtenBoxes(), QStringList());
+        EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
+        EXPECT_EQ(writtenResults(), QStringList());
     }
     // Only the last two characters count: "7 08" reads as grade 8.
     inputs({"20", "40", "2", "20", "0", "60", "7 08"});
@@ -360,13 +339,13 @@ TEST_F(Vykcljsgb, InputThatCannotBeComputedStopsWithTheFaultReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         inputs(c.pair);
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         click(w->Command1);
         ASSERT_GE(dialogs.transcript.size(), 2u);
         const std::vector<Box> tail(dialogs.transcript.end() - 2, dialogs.transcript.end());
-        EXPECT_EQ(tail, faultReport());
-        EXPECT_EQ(writtenBoxes(), sorted(c.written));
+        EXPECT_EQ(tail, faultReportBoxes());
+        EXPECT_EQ(writtenResults(), sorted(c.written));
         for (QLineEdit* box : resultBoxes()) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
             EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
@@ -408,7 +387,7 @@ TEST_F(Vykcljsgb, NoInputShowsNanOrInfinity) {
             type(w->Text46, QString::fromUtf8(c.k1));
             type(w->Text47, QString::fromUtf8(c.k2));
         }
-        markResults();
+        markBoxes(resultBoxes());
         dialogs.clear();
         dialogs.answer(QString::fromUtf8(c.shift));
         dialogs.answer(QString::fromUtf8(c.pin));
