@@ -11,28 +11,14 @@ using namespace testing_support;
 
 namespace {
 
-const QString kWarnText = QStringLiteral("数据不全");
-const QString kWarnTitle = QStringLiteral("警告！");
 const QString kSizeText = QStringLiteral("你输入的直径已超出范围");
 const QString kChooseText = QStringLiteral("请选择轴或孔");
 const QString kNotCommon = QStringLiteral("此基本偏差系列不常用，请另选其它基本偏差系列");
 const QString kNotice = QStringLiteral("请注意");
 
-std::vector<Box> warning() { return {beep(), message(kWarnText, kWarnTitle, Icon::Exclamation)}; }
 std::vector<Box> notice(const QString& text, Icon icon) { return {beep(), message(text, kNotice, icon)}; }
-std::vector<Box> operator+(std::vector<Box> a, const std::vector<Box>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
-class Vykckjbbc : public FormTest {
-protected:
-    Vykckjbbc() {
-        show<vykckjbbc>();
-        w = &instance<vykckjbbc>();
-    }
-    vykckjbbc* w = nullptr;
-};
+using Vykckjbbc = WindowTest<vykckjbbc>;
 
 TEST_F(Vykckjbbc, OpensWithItsDesign) {
     ASSERT_TRUE(w->isLoaded());
@@ -248,17 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"y_at_18", Pick::Shaft, "18", "y", "IT7", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
         WindowCase{"h01_at_10", Pick::Shaft, "10", "h", "IT01", kNone, false, " 10h01", "0", "-0.0004"},
         WindowCase{"j4", Pick::Shaft, "25", "j", "IT4", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
-        WindowCase{"empty_size", Pick::Hole, "", "H", "IT7", warning(), false, " 0H7", "0.01", "0"},
-        WindowCase{"empty_grade", Pick::Shaft, "25", "a", "", warning(), false, " 25a", "-0.3", "-0.3"},
-        WindowCase{"empty_letter", Pick::Shaft, "25", "", "IT7", warning(), false, " 257", "0", "0"},
+        WindowCase{"empty_size", Pick::Hole, "", "H", "IT7", incompleteDataBoxes(), false, " 0H7", "0.01", "0"},
+        WindowCase{"empty_grade", Pick::Shaft, "25", "a", "", incompleteDataBoxes(), false, " 25a", "-0.3", "-0.3"},
+        WindowCase{"empty_letter", Pick::Shaft, "25", "", "IT7", incompleteDataBoxes(), false, " 257", "0", "0"},
         WindowCase{"unknown_letter", Pick::Hole, "25", "Q", "IT7", kNone, false, " 25Q7", "0", "0"},
-        WindowCase{"warning_then_size", Pick::Shaft, "", "h", "", warning(), false, " 0h", "0", "0"},
+        WindowCase{"warning_then_size", Pick::Shaft, "", "h", "", incompleteDataBoxes(), false, " 0h", "0", "0"},
         WindowCase{"neither_option", Pick::None, "25", "h", "IT7",
-                   warning() + notice(kChooseText, Icon::Question), true, "", "", ""},
+                   concat(incompleteDataBoxes(), notice(kChooseText, Icon::Question)), true, "", "", ""},
         WindowCase{"neither_option_too_big", Pick::None, "501", "h", "IT7",
-                   warning() + notice(kSizeText, Icon::Exclamation), true, "", "", ""},
+                   concat(incompleteDataBoxes(), notice(kSizeText, Icon::Exclamation)), true, "", "", ""},
         WindowCase{"empty_size_and_refused", Pick::Hole, "", "T", "IT7",
-                   warning() + notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
+                   concat(incompleteDataBoxes(), notice(kNotCommon, Icon::Exclamation)), true, "", "", ""},
         // Mended: negative and overflowing sizes, K below IT3 and J with IT5 are refused.
         WindowCase{"negative_size", Pick::Shaft, "-5", "h", "IT7", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
         WindowCase{"overflow", Pick::Hole, "1e999", "H", "IT7", notice(kSizeText, Icon::Exclamation), true, "", "", ""},

@@ -12,22 +12,12 @@ namespace {
 const QString kNotCommon = QStringLiteral("此基本偏差系列不常用，请另选其它基本偏差系列");
 const QString kNotice = QStringLiteral("请注意");
 
-std::vector<Box> warning() {
-    return {beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation)};
-}
 std::vector<Box> notice(const QString& text, Icon icon) { return {beep(), message(text, kNotice, icon)}; }
 std::vector<Box> sizeMessage() {
     return notice(QStringLiteral("你输入的直径已超出范围"), Icon::Exclamation);
 }
 
-class Vykjxbc : public FormTest {
-protected:
-    Vykjxbc() {
-        show<vykjxbc>();
-        w = &instance<vykjxbc>();
-    }
-    vykjxbc* w = nullptr;
-};
+using Vykjxbc = WindowTest<vykjxbc>;
 
 TEST_F(Vykjxbc, OpensWithItsDesign) {
     ASSERT_TRUE(w->isLoaded());
@@ -131,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"JS17", "25", "JS(或js)", "IT17", kNone, false, " 25JS17", "1.05", "-1.05"},
         WindowCase{"JS16_at_5", "5", "JS(或js)", "IT16", kNone, false, " 5JS16", "0.4", "-0.4"},
         WindowCase{"below_1mm", "0.5", "H", "IT18", kNone, false, " 0.5H18", "1.4", "0"},
-        WindowCase{"empty_letter", "25", "", "IT12", warning(), false, " 2512", "0", "0"},
-        WindowCase{"empty_grade", "25", "H", "", warning(), false, " 25H", "0", "0"},
-        WindowCase{"empty_size_too_big_not", "", "h", "IT13", warning(), false, " 0h13", "0", "-0.14"},
+        WindowCase{"empty_letter", "25", "", "IT12", incompleteDataBoxes(), false, " 2512", "0", "0"},
+        WindowCase{"empty_grade", "25", "H", "", incompleteDataBoxes(), false, " 25H", "0", "0"},
+        WindowCase{"empty_size_too_big_not", "", "h", "IT13", incompleteDataBoxes(), false, " 0h13", "0", "-0.14"},
         WindowCase{"not_a_number", "abc", "H", "IT12", kNone, false, " 0H12", "0.1", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -161,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Vykjxbc, CalculateRightAfterOpening) {
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, warning());
+    EXPECT_EQ(dialogs.transcript, incompleteDataBoxes());
     EXPECT_EQ(w->Text2->text(), QStringLiteral(" 012"));
     EXPECT_EQ(w->Text3->text(), QStringLiteral("0"));
     EXPECT_EQ(w->Text4->text(), QStringLiteral("0"));

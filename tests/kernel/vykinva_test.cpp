@@ -26,14 +26,7 @@ std::vector<Box> angleTooLarge() {
 }
 const std::vector<Box> kNone;
 
-class Vykinva : public FormTest {
-protected:
-    Vykinva() {
-        show<vykinva>();
-        w = &instance<vykinva>();
-    }
-    vykinva* w = nullptr;
-};
+using Vykinva = WindowTest<vykinva>;
 
 TEST_F(Vykinva, OpensWithItsDesign) {
     ASSERT_TRUE(w->isLoaded());

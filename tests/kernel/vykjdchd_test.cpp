@@ -27,19 +27,11 @@ std::vector<Box> aboveOne() {
 std::vector<Box> noCotangent() {
     return {beep(), message(QStringLiteral("输入参数不合理"), QStringLiteral("警告"), Icon::Critical)};
 }
-std::vector<Box> calculationFault() {
-    return {beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical)};
-}
 const std::vector<Box> kNone;
 
-class Vykjdchd : public FormTest {
+class Vykjdchd : public WindowTest<vykjdchd> {
 protected:
-    Vykjdchd() {
-        show<vykjdchd>();
-        w = &instance<vykjdchd>();
-    }
     QPushButton* button(const char* name) const { return w->find<QPushButton>(name); }
-    vykjdchd* w = nullptr;
 };
 
 TEST_F(Vykjdchd, OpensWithItsDesign) {
@@ -168,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"lone_minus", "Command1", "-", "角度：", "角度：", wrongInput(), false, ""},
         ButtonCase{"full_width_stop", "Command1", "30\u30025", "角度：", "角度：", wrongInput(), false, ""},
         ButtonCase{"full_width_stop_with_d", "Command1", "30d\u3002", "角度：", "角度：", wrongInput(), false, ""},
-        ButtonCase{"beyond_range", "Command1", "1E400", "角度：", "角度：", calculationFault(), false, ""},
+        ButtonCase{"beyond_range", "Command1", "1E400", "角度：", "角度：", faultReportBoxes(), false, ""},
         ButtonCase{"beyond_range_in_text", "Command1", "1E400d", "角度：", "角度：", kNone, true, " 0"},
-        ButtonCase{"beyond_range_lower_case", "Command1", "1e999", "角度：", "角度：", calculationFault(), false, ""},
+        ButtonCase{"beyond_range_lower_case", "Command1", "1e999", "角度：", "角度：", faultReportBoxes(), false, ""},
         ButtonCase{"signed_point_five", "Command1", "+.5", "角度：", "角度：", kNone, true, " 0d 30' 0''"},
         ButtonCase{"exponent_without_digits", "Command1", "1e", "角度：", "角度：", kNone, true, " 1d 0' 0''"},
         ButtonCase{"lone_point", "Command1", ".", "角度：", "角度：", wrongInput(), false, ""},
@@ -184,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"cos90", "Command3", "90", "角度：", "   COS", kNone, true, "0"},
         ButtonCase{"cos_empty", "Command3", "", "角度：", "   COS", kNone, true, "1"},
         ButtonCase{"cos_minus_ninety", "Command3", "-90", "角度：", "   COS", kNone, true, "0"},
-        ButtonCase{"cos_huge", "Command3", "1E308", "角度：", "   COS", calculationFault(), false, ""},
-        ButtonCase{"cos_beyond_range", "Command3", "1E400", "角度：", "   COS", calculationFault(), false, ""},
+        ButtonCase{"cos_huge", "Command3", "1E308", "角度：", "   COS", faultReportBoxes(), false, ""},
+        ButtonCase{"cos_beyond_range", "Command3", "1E400", "角度：", "   COS", faultReportBoxes(), false, ""},
         ButtonCase{"sin30d", "Command4", "30d", "角度：", "   SIN", kNone, true, "0.5"},
         ButtonCase{"sin_minus_ninety", "Command4", "-90", "角度：", "   SIN", kNone, true, "-1"},
         ButtonCase{"sin_letters", "Command4", "abc", "角度：", "   SIN", kNone, true, "0"},
         ButtonCase{"tan45", "Command8", "45", "角度：", "   TAN", kNone, true, "1"},
         ButtonCase{"tan_minus45", "Command8", "-45", "角度：", "   TAN", kNone, true, "-1"},
-        ButtonCase{"tan_huge", "Command8", "1E308", "角度：", "   TAN", calculationFault(), false, ""},
+        ButtonCase{"tan_huge", "Command8", "1E308", "角度：", "   TAN", faultReportBoxes(), false, ""},
         ButtonCase{"ctg30", "Command9", "30", "角度：", "   Ctg", kNone, true, "1.732"},
         ButtonCase{"ctg90", "Command9", "90", "角度：", "   Ctg", kNone, true, "0"},
         ButtonCase{"ctg_minus_ninety", "Command9", "-90", "角度：", "   Ctg", kNone, true, "0"},
@@ -202,15 +194,15 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"ctg_empty", "Command9", "", "角度：", "   Ctg", noCotangent(), false, ""},
         ButtonCase{"ctg_letters", "Command9", "abc", "角度：", "   Ctg", noCotangent(), false, ""},
         ButtonCase{"ctg_tiny", "Command9", "1E-320", "角度：", "   Ctg", noCotangent(), false, ""},
-        ButtonCase{"ctg_huge", "Command9", "1E308", "角度：", "   Ctg", calculationFault(), false, ""},
+        ButtonCase{"ctg_huge", "Command9", "1E308", "角度：", "   Ctg", faultReportBoxes(), false, ""},
         ButtonCase{"to_radians", "Command10", "180", "角度：", "   弧度：", kNone, true, "3.142"},
         ButtonCase{"to_radians_minus_ninety", "Command10", "-90", "角度：", "   弧度：", kNone, true, "-1.571"},
-        ButtonCase{"to_radians_huge", "Command10", "1E308", "角度：", "   弧度：", calculationFault(), false, ""},
+        ButtonCase{"to_radians_huge", "Command10", "1E308", "角度：", "   弧度：", faultReportBoxes(), false, ""},
         ButtonCase{"to_radians_large", "Command10", "1E300", "角度：", "   弧度：", kNone, true,
                    "1.74532922222222E+298"},
         ButtonCase{"to_degrees", "Command11", "1", "弧度：", "   角度：", kNone, true, "57.296"},
         ButtonCase{"to_degrees_angle_text", "Command11", "1d", "弧度：", "   角度：", kNone, true, "57.296"},
-        ButtonCase{"to_degrees_huge", "Command11", "1E308", "弧度：", "   角度：", calculationFault(), false, ""}),
+        ButtonCase{"to_degrees_huge", "Command11", "1E308", "弧度：", "   角度：", faultReportBoxes(), false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
