@@ -19,12 +19,8 @@ using namespace testing_support;
 
 namespace {
 
-class Shell : public FormTest {
+class Shell : public WindowTest<Formzlgc> {
 protected:
-    Shell() {
-        show<Formzlgc>();
-        main = existing<Formzlgc>();
-    }
     void choose(const char* item) {
         QAction* action = main->menuItem(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
@@ -39,7 +35,7 @@ protected:
         out.sort();
         return out;
     }
-    Formzlgc* main = nullptr;
+    Formzlgc* main = w;  // the window the fixture shows; tests that release it show it again
 };
 
 }  // namespace

@@ -22,13 +22,9 @@ namespace {
 
 // ---- About box -------------------------------------------------------------------
 
-class AboutBox : public FormTest {
+class AboutBox : public WindowTest<frmSplash> {
 protected:
-    AboutBox() {
-        show<frmSplash>();
-        about = existing<frmSplash>();
-    }
-    frmSplash* about = nullptr;
+    frmSplash* about = w;  // the window the fixture shows, by a readable name
 };
 
 TEST_F(AboutBox, HasNoTitleBarAndStaysOutOfTheTaskbar) {
@@ -114,13 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Calendar window -------------------------------------------------------------
 
-class CalendarWindow : public FormTest {
+class CalendarWindow : public WindowTest<Form1> {
 protected:
-    CalendarWindow() {
-        show<Form1>();
-        calendar = existing<Form1>();
-    }
-    Form1* calendar = nullptr;
+    Form1* calendar = w;
 };
 
 TEST_F(CalendarWindow, OpensOnItsStoredDateWithTheFullRange) {
@@ -200,12 +192,8 @@ TEST_F(PictureWindow, PictureFillsTheWindowAndIsCutAtItsEdges) {
 
 // ---- Notepad window ---------------------------------------------------------------
 
-class NotepadWindow : public FormTest {
+class NotepadWindow : public WindowTest<frmDocument> {
 protected:
-    NotepadWindow() {
-        show<frmDocument>();
-        doc = existing<frmDocument>();
-    }
     void resizeClient(int width, int height) {
         doc->window()->resize(width, height);
         QApplication::processEvents();
@@ -223,7 +211,7 @@ protected:
         EXPECT_EQ(doc->rtfText->lineWrapMode(), QTextEdit::FixedPixelWidth) << when;
         EXPECT_EQ(doc->rtfText->lineWrapColumnOrWidth(), layoutPixels(doc->rightMarginTwips())) << when;
     }
-    frmDocument* doc = nullptr;
+    frmDocument* doc = w;
 };
 
 TEST_F(NotepadWindow, LoadLaysOutTheBox) {
