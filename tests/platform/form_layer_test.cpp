@@ -148,11 +148,8 @@ TEST_F(FormLayer, StandardBoxes) {
     warnIncompleteData();
     reportCalculationFault();
     plainMessage(QStringLiteral("黑方胜！"));
-    const std::vector<Box> expected = {
-        beep(), message(QStringLiteral("数据不全"), QStringLiteral("警告！"), Icon::Exclamation),
-        beep(), message(QStringLiteral("输入数据有误，无法计算"), QStringLiteral("警告"), Icon::Critical),
-        message(QStringLiteral("黑方胜！"), QString(), Icon::None),
-    };
+    const std::vector<Box> expected = concat(concat(incompleteDataBoxes(), faultReportBoxes()),
+                                             {message(QStringLiteral("黑方胜！"), QString(), Icon::None)});
     EXPECT_EQ(dialogs.transcript, expected);
 }
 
@@ -190,9 +187,8 @@ TEST_F(FormLayer, AskNumberPolicy) {
         const auto v = askNumber(QStringLiteral("请输入齿轮的有效齿宽："), QStringLiteral("有效齿宽"),
                                  QStringLiteral("30"));
         EXPECT_EQ(v, c.value) << (c.answer ? c.answer->toStdString() : "Cancel");
-        const bool warned = dialogs.messages().size() == 1 &&
-                            dialogs.messages()[0] == message(QStringLiteral("数据不全"), QStringLiteral("警告！"),
-                                                             Icon::Exclamation);
+        const bool warned =
+            dialogs.messages().size() == 1 && dialogs.messages()[0] == incompleteDataBoxes().back();
         EXPECT_EQ(warned, c.warned) << (c.answer ? c.answer->toStdString() : "Cancel");
     }
 }
