@@ -2,6 +2,7 @@
 #include "gearpair/forms/pair_steps.h"
 
 #include "form_test.h"
+#include "pair_prompts.h"
 #include "platform/calculation.h"
 
 #include <memory>
@@ -51,11 +52,7 @@ TEST_F(PairSteps, HelicalPairFillsEveryBoxOfItsMap) {
         {b.sn1, "3.142"}, {b.sn2, "3.816"}, {b.dp, "3.464"}, {b.m1, "46.23"}, {b.m2, "89.29"},
         {b.dNf1, " 39.165"}, {b.dNf2, " 81.459"}, {b.roll1, " 8.398"}, {b.roll2, " 18.54"}};
     for (const auto& [box, text] : expected) EXPECT_EQ(box->text(), QString::fromUtf8(text));
-    EXPECT_EQ(dialogs.transcript,
-              (std::vector<Box>{input(QStringLiteral("请输入齿轮1的变位系数："), QStringLiteral("变位系数"),
-                                      QStringLiteral("0.4629"), 4000),
-                                input(QStringLiteral("请输入量棒直径："), QStringLiteral("选用量棒"),
-                                      QStringLiteral("3.464"), 4000)}));
+    EXPECT_EQ(dialogs.transcript, (std::vector<Box>{shiftPrompt("0.4629"), pinPrompt("3.464")}));
 }
 
 TEST_F(PairSteps, ContactRatioStopKeepsLaterBoxes) {

@@ -4,6 +4,7 @@
 #include "gearpair/forms/vykcljs.h"
 
 #include "form_test.h"
+#include "pair_prompts.h"
 #include "platform/captionfit.h"
 #include "platform/vbunits.h"
 
@@ -16,10 +17,6 @@ using namespace testing_support;
 
 namespace {
 
-const QString kShiftPrompt = QStringLiteral("请输入齿轮1的变位系数：");
-const QString kShiftTitle = QStringLiteral("变位系数");
-const QString kPinPrompt = QStringLiteral("请输入量棒直径：");
-const QString kPinTitle = QStringLiteral("选用量棒");
 
 struct Pair {
     QString z1, z2, mn, an, beta, a, b, grade, upper, lower;
@@ -147,8 +144,7 @@ TEST_F(Vykcljs, SpurPairEveryBox) {
     dialogs.answer("0");
     dialogs.answer("3.464");
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, (std::vector<Box>{input(kShiftPrompt, kShiftTitle, "0", 4000),
-                                                    input(kPinPrompt, kPinTitle, "3.464", 4000)}));
+    EXPECT_EQ(dialogs.transcript, (std::vector<Box>{shiftPrompt("0"), pinPrompt("3.464")}));
     expectBoxes({{10, "40"},      {11, "80"},     {24, "37.588"}, {25, "75.175"}, {61, "0"},
                  {12, "0"},       {13, "0"},      {14, "2"},      {15, "2"},      {16, "2.5"},
                  {17, "2.5"},     {18, "4.5"},    {20, "44"},     {21, "84"},     {22, "35"},
@@ -181,7 +177,7 @@ TEST_F(Vykcljs, HelicalPairWithAngleTexts) {
                      {27, "2.778"}, {28, "0.875"}, {29, "3"}, {30, "6"}, {31, "15.379"}, {32, "34.344"},
                      {34, "3.816"}, {37, "46.23"}, {38, "89.29"}, {63, " 39.165"}, {64, " 81.459"},
                      {65, " 8.398"}, {66, " 18.54"}});
-        EXPECT_EQ(dialogs.transcript.front(), input(kShiftPrompt, kShiftTitle, "0.4629", 4000));
+        EXPECT_EQ(dialogs.transcript.front(), shiftPrompt("0.4629"));
         dialogs.clear();
     }
 }
@@ -311,7 +307,7 @@ TEST_F(Vykcljs, PinPromptAnswerIsReadByItsLeadingNumber) {
     dialogs.answer("0");
     dialogs.answer("3.5 mm");
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript.back(), input(kPinPrompt, kPinTitle, "3.464", 4000));
+    EXPECT_EQ(dialogs.transcript.back(), pinPrompt("3.464"));
     EXPECT_EQ(w->Text35->text(), "3.5");
     EXPECT_EQ(w->Text41->text(), " 7FL  GB10095-88");
 }
@@ -427,7 +423,7 @@ TEST_F(VykcljsInternal, WorkedPairEveryBox) {
                  {41, " 7FL  GB10095-88"}});
     const std::vector<Box> expected = {
         beep(), message(QStringLiteral("齿轮2内齿轮"), QStringLiteral("请注意"), Icon::Information),
-        input(kShiftPrompt, kShiftTitle, "0.2606", 4000), input(kPinPrompt, kPinTitle, "3.36", 4000)};
+        shiftPrompt("0.2606"), pinPrompt("3.36")};
     EXPECT_EQ(dialogs.transcript, expected);
 }
 

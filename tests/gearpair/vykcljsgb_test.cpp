@@ -4,6 +4,7 @@
 #include "gearpair/forms/vykcljsgb.h"
 #include "form_test.h"
 #include "gearpair/forms/measurement_prompts.h"
+#include "pair_prompts.h"
 #include "platform/captionfit.h"
 #include "platform/vbunits.h"
 
@@ -13,13 +14,6 @@ using namespace platform;
 using namespace testing_support;
 
 namespace {
-
-Box shiftPrompt(const QString& proposed) {
-    return input(QStringLiteral("请输入齿轮1的变位系数："), QStringLiteral("变位系数"), proposed, 4000);
-}
-Box pinPrompt(const QString& proposed) {
-    return input(QStringLiteral("请输入量棒直径："), QStringLiteral("选用量棒"), proposed, 4000);
-}
 
 struct Pair {
     const char* z1;
