@@ -1,6 +1,7 @@
 // The shaft and hole deviation window: its design, the option clicks, and the
 // calculate button through the window's controls with the scripted dialogs.
 #include "fits/forms/vykckjbbc.h"
+#include "fit_notices.h"
 #include "form_test.h"
 #include "platform/captionfit.h"
 
@@ -11,12 +12,7 @@ using namespace testing_support;
 
 namespace {
 
-const QString kSizeText = QStringLiteral("你输入的直径已超出范围");
 const QString kChooseText = QStringLiteral("请选择轴或孔");
-const QString kNotCommon = QStringLiteral("此基本偏差系列不常用，请另选其它基本偏差系列");
-const QString kNotice = QStringLiteral("请注意");
-
-std::vector<Box> notice(const QString& text, Icon icon) { return {beep(), message(text, kNotice, icon)}; }
 
 using Vykckjbbc = WindowTest<vykckjbbc>;
 

@@ -1,6 +1,7 @@
 // The general tolerance window: its design and the calculate button through the
 // window's controls with the scripted dialogs.
 #include "fits/forms/vykjxbc.h"
+#include "fit_notices.h"
 #include "form_test.h"
 #include "platform/captionfit.h"
 
@@ -8,14 +9,6 @@ using namespace platform;
 using namespace testing_support;
 
 namespace {
-
-const QString kNotCommon = QStringLiteral("此基本偏差系列不常用，请另选其它基本偏差系列");
-const QString kNotice = QStringLiteral("请注意");
-
-std::vector<Box> notice(const QString& text, Icon icon) { return {beep(), message(text, kNotice, icon)}; }
-std::vector<Box> sizeMessage() {
-    return notice(QStringLiteral("你输入的直径已超出范围"), Icon::Exclamation);
-}
 
 using Vykjxbc = WindowTest<vykjxbc>;
 
@@ -117,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"h12_at_3_001", "3.001", "h", "IT12", kNone, false, " 3.001h12", "0", "-0.12"},
         WindowCase{"H14_at_500", "500", "H", "IT14", kNone, false, " 500H14", "1.55", "0"},
         WindowCase{"JS18_at_500", "500", "JS(或js)", "IT18", kNone, false, " 500JS18", "4.85", "-4.85"},
-        WindowCase{"size_500_001", "500.001", "H", "IT14", sizeMessage(), true, "", "", ""},
+        WindowCase{"size_500_001", "500.001", "H", "IT14", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
         WindowCase{"JS17", "25", "JS(或js)", "IT17", kNone, false, " 25JS17", "1.05", "-1.05"},
         WindowCase{"JS16_at_5", "5", "JS(或js)", "IT16", kNone, false, " 5JS16", "0.4", "-0.4"},
         WindowCase{"below_1mm", "0.5", "H", "IT18", kNone, false, " 0.5H18", "1.4", "0"},
@@ -141,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"cd_at_20", "20", "cd", "IT7", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
         WindowCase{"U1", "25", "U", "IT1", notice(kNotCommon, Icon::Question), true, "", "", ""},
         // Mended in this window too.
-        WindowCase{"negative_size", "-5", "H", "IT12", sizeMessage(), true, "", "", ""},
-        WindowCase{"overflow", "1e999", "H", "IT12", sizeMessage(), true, "", "", ""},
+        WindowCase{"negative_size", "-5", "H", "IT12", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
+        WindowCase{"overflow", "1e999", "H", "IT12", notice(kSizeText, Icon::Exclamation), true, "", "", ""},
         WindowCase{"nan_text", "NaN", "h", "IT12", kNone, false, " 0h12", "0", "-0.1"},
         WindowCase{"minus_zero", "-0", "JS(或js)", "IT12", kNone, false, " 0JS12", "0.05", "-0.05"},
         WindowCase{"K1", "25", "K", "IT1", notice(kNotCommon, Icon::Exclamation), true, "", "", ""},
