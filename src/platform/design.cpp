@@ -40,6 +40,12 @@ void addColumn(std::vector<ControlSpec>& controls, std::span<const LabelledBox> 
     }
 }
 
+void addTwoColumns(std::vector<ControlSpec>& controls, std::span<const LabelledBox> rows, std::size_t leftCount,
+                   const RowLayout& left, const RowLayout& right, int top, int pitch, int* tab) {
+    addColumn(controls, rows.first(leftCount), left, top, pitch, tab);
+    addColumn(controls, rows.subspan(leftCount), right, top, pitch, tab);
+}
+
 void addTwoBoxRows(std::vector<ControlSpec>& controls, std::span<const TwoBoxRow> rows, const RowLayout& layout,
                    int box2Left, int top, int pitch, int* tab) {
     for (const TwoBoxRow& row : rows) {

@@ -53,6 +53,10 @@ ControlSpec rowBox(const RowLayout& layout, const char* name, int top, int tab =
 // from *tab, which is left at the next free index.
 void addColumn(std::vector<ControlSpec>& controls, std::span<const LabelledBox> rows, const RowLayout& layout,
                int top, int pitch, int* tab = nullptr);
+// Rows in two columns side by side from `top`: the first leftCount rows down
+// the left column, the others down the right one; tab indexes as addColumn.
+void addTwoColumns(std::vector<ControlSpec>& controls, std::span<const LabelledBox> rows, std::size_t leftCount,
+                   const RowLayout& left, const RowLayout& right, int top, int pitch, int* tab = nullptr);
 // The same for rows of two boxes: box2 stands at box2Left with the layout's box width.
 void addTwoBoxRows(std::vector<ControlSpec>& controls, std::span<const TwoBoxRow> rows, const RowLayout& layout,
                    int box2Left, int top, int pitch, int* tab = nullptr);

@@ -58,9 +58,8 @@ const FormSpec& Formkxz::spec() const {
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("参数"),
                               .left = 120, .top = kInputFrameTop, .width = kFrameWidth, .height = 2040});
         int tab = 0;
-        const std::span<const LabelledBox> inputs(kInputRows);
-        addColumn(s.controls, inputs.first(4), column(120, 1200, "Frame1"), kRowTop, kRowPitch, &tab);
-        addColumn(s.controls, inputs.subspan(4), column(2760, 1200, "Frame1"), kRowTop, kRowPitch, &tab);
+        addTwoColumns(s.controls, kInputRows, 4, column(120, 1200, "Frame1"), column(2760, 1200, "Frame1"),
+                      kRowTop, kRowPitch, &tab);
         s.controls.push_back({.kind = ControlKind::Button, .name = "Command1",
                               .caption = QStringLiteral("计算按钮"),
                               .left = 1080, .top = kButtonTop, .width = 1500, .height = 420, .tabIndex = 8});
@@ -69,9 +68,8 @@ const FormSpec& Formkxz::spec() const {
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2", .caption = QStringLiteral("结果"),
                               .left = 120, .top = kResultFrameTop, .width = kFrameWidth, .height = 2100});
         tab = 10;
-        const std::span<const LabelledBox> results(kResultRows);
-        addColumn(s.controls, results.first(3), column(120, 1200, "Frame2"), kRowTop, kRowPitch, &tab);
-        addColumn(s.controls, results.subspan(3), column(2760, 1380, "Frame2"), kRowTop, kRowPitch, &tab);
+        addTwoColumns(s.controls, kResultRows, 3, column(120, 1200, "Frame2"), column(2760, 1380, "Frame2"),
+                      kRowTop, kRowPitch, &tab);
         return s;
     }();
     return design;
