@@ -54,16 +54,7 @@ const FormSpec& vykinva::spec() const {
 }
 
 void vykinva::bindControls() {
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Label1, "Label1");
-    bind(Text1, "Text1");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Label2, "Label2");
-    bind(Text2, "Text2");
-    bind(Label3, "Label3");
-    bind(Text3, "Text3");
+    BIND_CONTROLS(Option1, Option2, Label1, Text1, Command1, Command2, Label2, Text2, Label3, Text3);
     onClick(Option1, [this] { Option1_Click(); });
     onClick(Option2, [this] { Option2_Click(); });
     onClick(Command1, [this] { Command1_Click(); });
