@@ -8,6 +8,16 @@ namespace {
 int nextTab(int* tab) { return tab ? (*tab)++ : -1; }
 }  // namespace
 
+FormSpec fixedWindow(const QString& caption, int clientWidth, int clientHeight) {
+    FormSpec s;
+    s.caption = caption;
+    s.clientWidth = clientWidth;
+    s.clientHeight = clientHeight;
+    s.border = Border::FixedSingle;
+    s.maxButton = false;
+    return s;
+}
+
 ControlSpec labelSpec(const char* name, const char* caption, int left, int top, int width, int height,
                       const char* frame, Align align) {
     return {.kind = ControlKind::Label, .name = name, .caption = QString::fromUtf8(caption), .left = left,

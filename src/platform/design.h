@@ -39,6 +39,9 @@ struct TwoBoxRow {
     const char* box2;
 };
 
+// A window of fixed size without a maximize button, as the calculation windows are.
+FormSpec fixedWindow(const QString& caption, int clientWidth, int clientHeight);
+
 ControlSpec labelSpec(const char* name, const char* caption, int left, int top, int width, int height,
                       const char* frame = nullptr, Align align = Align::Right);
 ControlSpec textBoxSpec(const char* name, int left, int top, int width, int height, const char* frame = nullptr,

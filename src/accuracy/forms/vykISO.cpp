@@ -83,12 +83,7 @@ QString plusMinusText(const std::optional<double>& um) {
 
 const FormSpec& vykISO::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮中国标准  GB/T 10095-2001 idt ISO 1328:1997");
-        s.clientWidth = 9960;
-        s.clientHeight = 6780;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮中国标准  GB/T 10095-2001 idt ISO 1328:1997"), 9960, 6780);
         s.font = FontSpec{.points = 10.5};
         // Label and box on the left, label and box on the right.
         const RowLayout inLeft = column(120, 2640, 2820, "Frame1");

@@ -46,12 +46,7 @@ RowLayout outputColumn(int labelLeft) { return column(labelLeft, 3240, labelLeft
 
 const FormSpec& vykclcx1::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮Fb、Fw、Fr、Ff、fpt、fpb、fi''、Fi''等查询系统（GB10095-88）");
-        s.clientWidth = 9600;
-        s.clientHeight = 6240;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮Fb、Fw、Fr、Ff、fpt、fpb、fi''、Fi''等查询系统（GB10095-88）"), 9600, 6240);
         s.font = FontSpec{.points = 10.5, .bold = true};
 
         // Input frame: two rows of two fields.

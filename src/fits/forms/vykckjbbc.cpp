@@ -2,6 +2,7 @@
 
 #include "fits/deviation.h"
 #include "fits/forms/deviation_boxes.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -31,12 +32,7 @@ const QString& vykckjbbc::holeZoneList() {
 
 const FormSpec& vykckjbbc::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("求轴、孔的基本偏差（GB1801-79）");
-        s.clientWidth = 9720;
-        s.clientHeight = 5580;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("求轴、孔的基本偏差（GB1801-79）"), 9720, 5580);
         s.font = FontSpec{.points = 12};
         s.controls = {
             {.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("求轴、孔的基本偏差"),

@@ -2,6 +2,7 @@
 
 #include "fits/deviation.h"
 #include "fits/forms/deviation_boxes.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -13,12 +14,7 @@ const QString& vykjxbc::note() {
 
 const FormSpec& vykjxbc::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("求未注公差尺寸的极限偏差（GB1804-79）");
-        s.clientWidth = 9480;
-        s.clientHeight = 5160;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("求未注公差尺寸的极限偏差（GB1804-79）"), 9480, 5160);
         s.font = FontSpec{.points = 10.5, .bold = true};
         s.controls = {
             {.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("输入数据"),

@@ -47,12 +47,7 @@ double radians(const QString& angleText) {
 
 const FormSpec& vykGB10095::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮侧隙和齿厚公差（GB/10095-2002 idt ISO 1328:1997）");
-        s.clientWidth = 7125;
-        s.clientHeight = 6000;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮侧隙和齿厚公差（GB/10095-2002 idt ISO 1328:1997）"), 7125, 6000);
 
         // Input frame.
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("提供数据"),

@@ -101,12 +101,7 @@ const platform::FontSpec kSmall{.points = 7.5};
 
 const FormSpec& vykcljs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮副计算（GB10095-88）");
-        s.clientWidth = 7035;
-        s.clientHeight = 9030;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮副计算（GB10095-88）"), 7035, 9030);
 
         // ---- Input frame ----
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("提供参数"),

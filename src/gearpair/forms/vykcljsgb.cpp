@@ -81,12 +81,7 @@ constexpr int kAccuracyTop = 7995;
 
 const FormSpec& vykcljsgb::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮副计算（GB/10095.1-2001 idt ISO 1328:1997）");
-        s.clientWidth = 9135;
-        s.clientHeight = 9825;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮副计算（GB/10095.1-2001 idt ISO 1328:1997）"), 9135, 9825);
 
         int tab = 0;
         // Input frame.

@@ -48,12 +48,7 @@ RowLayout column(int labelLeft, int labelWidth, const char* frame) {
 
 const FormSpec& Formkxz::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("已知跨棒距求公法线、齿厚");
-        s.clientWidth = 6000;
-        s.clientHeight = 5040;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("已知跨棒距求公法线、齿厚"), 6000, 5040);
 
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("参数"),
                               .left = 120, .top = kInputFrameTop, .width = kFrameWidth, .height = 2040});

@@ -51,12 +51,7 @@ float heldSingle(double v) { return static_cast<float>(kernel::finiteOrFault(xzk
 
 const FormSpec& Formxzk::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("已知公法线长求齿厚，跨棒距");
-        s.clientWidth = 5145;
-        s.clientHeight = 4965;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("已知公法线长求齿厚，跨棒距"), 5145, 4965);
 
         s.controls.push_back({.kind = ControlKind::Label, .name = "Label1", .caption = QStringLiteral("提供参数"),
                               .left = 180, .top = 60, .width = 1500, .height = 255});

@@ -33,12 +33,7 @@ const LabelledBox kInputs[] = {
 
 const FormSpec& Formzxk::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("已知齿厚求公法线，跨棒距");
-        s.clientWidth = 5850;
-        s.clientHeight = 5160;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("已知齿厚求公法线，跨棒距"), 5850, 5160);
 
         s.controls.push_back({.kind = ControlKind::Option, .name = "Option1",
                               .caption = QStringLiteral("考虑径跳公差Fr"), .left = 600, .top = 360,

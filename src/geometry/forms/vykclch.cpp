@@ -58,12 +58,8 @@ constexpr int kOutputFrameHeight = kRowTop + 4 * kRowPitch + kBoxHeight + 240;
 
 const FormSpec& vykclch::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮测绘");
-        s.clientWidth = kFrameWidth + 240;
-        s.clientHeight = kOutputFrameTop + kOutputFrameHeight + 120;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮测绘"), kFrameWidth + 240,
+                                 kOutputFrameTop + kOutputFrameHeight + 120);
         s.font = kBold;
 
         int tab = 0;

@@ -57,12 +57,7 @@ const RowLayout kOutputLayout{.labelLeft = 120, .labelWidth = 2640, .boxLeft = k
 
 const FormSpec& vykhczcljs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("弧齿锥齿轮计算");
-        s.clientWidth = 10920;
-        s.clientHeight = 4980;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("弧齿锥齿轮计算"), 10920, 4980);
         s.font = kBold;
 
         // Input frame on the left.

@@ -48,12 +48,7 @@ const LabelledBox kResults[] = {
 
 const FormSpec& vykjs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮计算");
-        s.clientWidth = 6600;
-        s.clientHeight = 6240;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮计算"), 6600, 6240);
 
         // Inputs: z, mn, pressure angle, helix angle on the left; x and the two
         // coefficients on the right, the span number options below them.

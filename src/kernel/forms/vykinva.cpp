@@ -4,6 +4,7 @@
 
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -17,12 +18,7 @@ constexpr std::uint32_t kOptionColour = 0x00C0C0FF;
 
 const FormSpec& vykinva::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("渐开线inva、a互算查询");
-        s.clientWidth = 6000;
-        s.clientHeight = 2640;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("渐开线inva、a互算查询"), 6000, 2640);
         s.controls = {
             {.kind = ControlKind::Option, .name = "Option1", .caption = QStringLiteral("由inva求a"),
              .left = 600, .top = 180, .width = 2040, .height = 375, .font = kBold,

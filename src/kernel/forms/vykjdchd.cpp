@@ -5,6 +5,7 @@
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
 #include "kernel/trigonometry.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -38,12 +39,7 @@ ControlSpec functionButton(const char* name, const QString& caption, int column,
 
 const FormSpec& vykjdchd::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("角度、分、秒转换及三角函数");
-        s.clientWidth = 7710;
-        s.clientHeight = 3840;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("角度、分、秒转换及三角函数"), 7710, 3840);
         s.controls = {
             {.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("提供数据"),
              .left = 120, .top = 120, .width = 3960, .height = 1560},

@@ -4,6 +4,7 @@
 #include "gearpair/forms/measurement_prompts.h"
 #include "kernel/fault.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 #include "spline/pins.h"
 
@@ -92,12 +93,7 @@ const char* lineName(int number) {
 
 const FormSpec& vykzkxhjjs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("花键计算(GB/T 3478.1-1995)");
-        s.clientWidth = 10365;
-        s.clientHeight = 8580;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("花键计算(GB/T 3478.1-1995)"), 10365, 8580);
         s.font = FontSpec{.points = 9};
         const FontSpec buttonFont{.face = FontFace::Li, .points = 14.25, .bold = true};
 
