@@ -41,11 +41,15 @@ ControlSpec rowBox(const RowLayout& layout, const char* name, int top, int tab) 
     return textBoxSpec(name, layout.boxLeft, top, layout.boxWidth, layout.boxHeight, layout.frame, tab);
 }
 
+void addRow(std::vector<ControlSpec>& controls, const RowLayout& layout, const LabelledBox& row, int top, int tab) {
+    controls.push_back(rowLabel(layout, row.label, row.caption, top));
+    controls.push_back(rowBox(layout, row.box, top, tab));
+}
+
 void addColumn(std::vector<ControlSpec>& controls, std::span<const LabelledBox> rows, const RowLayout& layout,
                int top, int pitch, int* tab) {
     for (const LabelledBox& row : rows) {
-        controls.push_back(rowLabel(layout, row.label, row.caption, top));
-        controls.push_back(rowBox(layout, row.box, top, nextTab(tab)));
+        addRow(controls, layout, row, top, nextTab(tab));
         top += pitch;
     }
 }

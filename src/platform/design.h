@@ -51,6 +51,9 @@ ControlSpec textBoxSpec(const char* name, int left, int top, int width, int heig
 ControlSpec rowLabel(const RowLayout& layout, const char* name, const char* caption, int top);
 ControlSpec rowBox(const RowLayout& layout, const char* name, int top, int tab = -1);
 
+// Appends the label and the box of one row whose box's top is `top`.
+void addRow(std::vector<ControlSpec>& controls, const RowLayout& layout, const LabelledBox& row, int top,
+            int tab = -1);
 // Appends rows down a column, label then box, the first box's top at `top` and
 // one row every `pitch`. With `tab`, the boxes take tab indexes counting up
 // from *tab, which is left at the next free index.

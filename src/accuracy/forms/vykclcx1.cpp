@@ -55,12 +55,9 @@ const FormSpec& vykclcx1::spec() const {
                               .left = 120, .top = 60, .width = 9360, .height = 1380});
         const RowLayout left = column(120, 1560, 1740, 2160, "Frame1");
         const RowLayout right = column(4680, 1920, 6660, 2160, "Frame1");
-        s.controls.push_back(rowLabel(left, "Label1", "齿数z：", 360));
-        s.controls.push_back(rowBox(left, "Text1", 360, 0));
-        s.controls.push_back(rowLabel(right, "Label2", "模数mn：", 360));
-        s.controls.push_back(rowBox(right, "Text2", 360, 1));
-        s.controls.push_back(rowLabel(left, "Label3", "螺旋角b：", 840));
-        s.controls.push_back(rowBox(left, "Text3", 840, 2));
+        addRow(s.controls, left, {"Label1", "齿数z：", "Text1"}, 360, 0);
+        addRow(s.controls, right, {"Label2", "模数mn：", "Text2"}, 360, 1);
+        addRow(s.controls, left, {"Label3", "螺旋角b：", "Text3"}, 840, 2);
         s.controls.push_back(rowLabel(right, "Label4", "精度等级：", 840));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo1", .left = 6660, .top = 840,
                               .width = 2160, .height = kBoxHeight, .container = "Frame1",

@@ -60,18 +60,12 @@ const FormSpec& vykGB10095::spec() const {
                               .tabIndex = 9});
         const RowLayout wide = row(1320, 1095, "Frame1");
         const RowLayout narrow = row(1440, 975, "Frame1");
-        s.controls.push_back(rowLabel(wide, "Label7", "齿数Z：", 840));
-        s.controls.push_back(rowBox(wide, "Text6", 840, 1));
-        s.controls.push_back(rowLabel(wide, "Label2", "法向模数mn:", 1200));
-        s.controls.push_back(rowBox(wide, "Text2", 1200, 2));
-        s.controls.push_back(rowLabel(wide, "Label5", "齿形角an：", 1560));
-        s.controls.push_back(rowBox(wide, "Text5", 1560, 3));
-        s.controls.push_back(rowLabel(wide, "Label8", "螺旋角β：", 1920));
-        s.controls.push_back(rowBox(wide, "Text7", 1920, 4));
-        s.controls.push_back(rowLabel(narrow, "Label12", "径向变位系数x：", 2280));
-        s.controls.push_back(rowBox(narrow, "Text11", 2280, 5));
-        s.controls.push_back(rowLabel(narrow, "Label1", "最小中心距ai：", 2640));
-        s.controls.push_back(rowBox(narrow, "Text1", 2640, 0));
+        addRow(s.controls, wide, {"Label7", "齿数Z：", "Text6"}, 840, 1);
+        addRow(s.controls, wide, {"Label2", "法向模数mn:", "Text2"}, 1200, 2);
+        addRow(s.controls, wide, {"Label5", "齿形角an：", "Text5"}, 1560, 3);
+        addRow(s.controls, wide, {"Label8", "螺旋角β：", "Text7"}, 1920, 4);
+        addRow(s.controls, narrow, {"Label12", "径向变位系数x：", "Text11"}, 2280, 5);
+        addRow(s.controls, narrow, {"Label1", "最小中心距ai：", "Text1"}, 2640, 0);
         s.controls.push_back(rowLabel(wide, "Label6", "齿轮精度等级：", 3000));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo1", .left = 1320, .top = 3000,
                               .width = 1095, .height = kRowHeight, .container = "Frame1",
@@ -98,24 +92,21 @@ const FormSpec& vykGB10095::spec() const {
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2", .caption = QStringLiteral("输出结果"),
                               .left = 3240, .top = 240, .width = 3735, .height = 5175});
         struct Row {
-            const char* label;
-            const char* caption;
-            const char* box;
+            LabelledBox row;
             int top;
         };
         const Row rows[] = {
-            {"Label3", "最小侧隙jbnmin：", "Text3", 240},   {"Label13", "分度圆弧齿厚：", "Text12", 840},
-            {"Label4", "上偏差Esns：", "Text4", 1200},       {"Label9", "下偏差Esni：", "Text8", 1560},
-            {"Label18", "跨齿数k：", "Text16", 2040},        {"Label14", "公法线长Wk：", "Text13", 2400},
-            {"Label10", "上偏差Ebns：", "Text9", 2760},      {"Label11", "下偏差Ebni：", "Text10", 3120},
-            {"Label15", "圆棒直径Dm：", "Text14", 3720},     {"Label16", "跨棒距Md：", "Text15", 4080},
-            {"Label19", "上偏差Eyns：", "Text17", 4440},     {"Label20", "下偏差Eyni：", "Text18", 4800},
+            {{"Label3", "最小侧隙jbnmin：", "Text3"}, 240},   {{"Label13", "分度圆弧齿厚：", "Text12"}, 840},
+            {{"Label4", "上偏差Esns：", "Text4"}, 1200},       {{"Label9", "下偏差Esni：", "Text8"}, 1560},
+            {{"Label18", "跨齿数k：", "Text16"}, 2040},        {{"Label14", "公法线长Wk：", "Text13"}, 2400},
+            {{"Label10", "上偏差Ebns：", "Text9"}, 2760},      {{"Label11", "下偏差Ebni：", "Text10"}, 3120},
+            {{"Label15", "圆棒直径Dm：", "Text14"}, 3720},     {{"Label16", "跨棒距Md：", "Text15"}, 4080},
+            {{"Label19", "上偏差Eyns：", "Text17"}, 4440},     {{"Label20", "下偏差Eyni：", "Text18"}, 4800},
         };
         const RowLayout result = row(2280, 1215, "Frame2");
         int tab = 13;
         for (const Row& r : rows) {
-            s.controls.push_back(rowLabel(result, r.label, r.caption, r.top));
-            s.controls.push_back(rowBox(result, r.box, r.top, tab++));
+            addRow(s.controls, result, r.row, r.top, tab++);
         }
         return s;
     }();

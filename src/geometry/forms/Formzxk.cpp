@@ -77,10 +77,8 @@ const FormSpec& Formzxk::spec() const {
         const RowLayout right = column(2580, 1200, 3840, 1215, "Frame2");
         int top = 240;
         for (const Row& r : results) {
-            s.controls.push_back(rowLabel(left, r.left.label, r.left.caption, top));
-            s.controls.push_back(rowBox(left, r.left.box, top, r.leftTab));
-            s.controls.push_back(rowLabel(right, r.right.label, r.right.caption, top));
-            s.controls.push_back(rowBox(right, r.right.box, top, r.rightTab));
+            addRow(s.controls, left, r.left, top, r.leftTab);
+            addRow(s.controls, right, r.right, top, r.rightTab);
             top += kRowPitch;
         }
         return s;

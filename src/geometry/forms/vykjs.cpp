@@ -56,8 +56,7 @@ const FormSpec& vykjs::spec() const {
                               .left = 120, .top = 120, .width = 6360, .height = 1920});
         addColumn(s.controls, kLeftInputs, column(120, 960, 1140, 1560, "Frame1"), kRowTop, kRowPitch);
         const RowLayout right = column(2880, 1860, 4800, 1320, "Frame1");
-        s.controls.push_back(rowLabel(right, "Label5", "变位系数：", 360));
-        s.controls.push_back(rowBox(right, "Text5", 360));
+        addRow(s.controls, right, {"Label5", "变位系数：", "Text5"}, 360);
         s.controls.push_back(rowLabel(right, "Label6", "齿顶高系数han：", 720));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo1", .caption = QStringLiteral("1"),
                               .left = 4800, .top = 720, .width = 1320, .height = kBoxHeight,
