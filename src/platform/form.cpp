@@ -393,6 +393,12 @@ QAction* Form::menuItem(const QString& name) const {
     return window_->findChild<QAction*>(name);
 }
 
+std::vector<QByteArray> Form::splitNames(const char* names) {
+    std::vector<QByteArray> list;
+    for (const QByteArray& name : QByteArray(names).split(',')) list.push_back(name.trimmed());
+    return list;
+}
+
 void Form::onClick(QAbstractButton* button, std::function<void()> handler) {
     if (!button) return;
     if (auto* option = qobject_cast<QRadioButton*>(button)) {

@@ -10,6 +10,7 @@
 
 #include "platform/vbunits.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -188,12 +189,21 @@ protected:
         member = find<W>(name);
         Q_ASSERT_X(member, "Form::bind", name);
     }
+    // Binds each member to the control of its own name; `names` lists the
+    // members' names in order, separated by commas. Used through BIND_CONTROLS.
+    template <class... W>
+    void bindNamed(const char* names, QPointer<W>&... members) {
+        const std::vector<QByteArray> list = splitNames(names);
+        std::size_t i = 0;
+        (bind(members, list[i++].constData()), ...);
+    }
     // Connects a click handler of a command button, option or check box. An option
     // button's handler runs when the option becomes set.
     void onClick(QAbstractButton* button, std::function<void()> handler);
     void onMenu(const char* name, std::function<void()> handler);
 
 private:
+    static std::vector<QByteArray> splitNames(const char* names);
     friend class ClientArea;
     friend class FormWindow;
     friend class KeyPreviewFilter;
@@ -203,6 +213,10 @@ private:
     QPointer<FormWindow> window_;
     bool unloading_ = false;
 };
+
+// Binds control members to the controls of the same names, in bindControls():
+// BIND_CONTROLS(Frame1, Label1, Text1, Command1);
+#define BIND_CONTROLS(...) bindNamed(#__VA_ARGS__, __VA_ARGS__)
 
 // ---- Default instances -------------------------------------------------------
 

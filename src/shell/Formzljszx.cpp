@@ -76,15 +76,9 @@ const FormSpec& Formzljszx::spec() const {
 }
 
 void Formzljszx::bindControls() {
-    const std::pair<QPointer<QPushButton>*, const char*> members[] = {
-        {&Command1, "Command1"},   {&Command2, "Command2"},   {&Command3, "Command3"},
-        {&Command4, "Command4"},   {&Command5, "Command5"},   {&Command6, "Command6"},
-        {&Command7, "Command7"},   {&Command8, "Command8"},   {&Command9, "Command9"},
-        {&Command10, "Command10"}, {&Command11, "Command11"}, {&Command12, "Command12"},
-        {&Command13, "Command13"}, {&Command14, "Command14"}, {&Command16, "Command16"},
-        {&Command17, "Command17"}, {&Command18, "Command18"}, {&Command19, "Command19"},
-    };
-    for (const auto& [member, name] : members) bind(*member, name);
+    BIND_CONTROLS(Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9,
+                  Command10, Command11, Command12, Command13, Command14, Command16, Command17, Command18,
+                  Command19);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Command3, [this] { Command3_Click(); });

@@ -3,6 +3,7 @@
 #include "accuracy/iso1328.h"
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 #include <cmath>
@@ -35,26 +36,36 @@ ControlSpec place(ControlKind kind, const char* name, const QString& caption, in
     return c;
 }
 
-ControlSpec label(const char* name, const QString& caption, const char* frame, int left, int row,
-                  int width) {
-    ControlSpec c = place(ControlKind::Label, name, caption, left,
-                          kRowTop + row * kRowStep + kLabelDrop, width, kLabelHeight, frame);
-    c.align = Align::Right;
-    return c;
+// The top of a box in the given row.
+constexpr int rowTop(int row) { return kRowTop + row * kRowStep; }
+
+// A row of one column: label from labelLeft, box from boxLeft.
+RowLayout column(int labelLeft, int labelWidth, int boxLeft, const char* frame) {
+    return {.labelLeft = labelLeft, .labelWidth = labelWidth, .boxLeft = boxLeft, .boxWidth = 1860,
+            .boxHeight = kBoxHeight, .labelDrop = kLabelDrop, .frame = frame, .labelHeight = kLabelHeight};
 }
 
-ControlSpec box(const char* name, const char* frame, int left, int row, int width) {
-    return place(ControlKind::TextBox, name, QString(), left, kRowTop + row * kRowStep, width,
-                 kBoxHeight, frame);
-}
-
-ControlSpec combo(const char* name, const char* frame, int left, int row, int width,
-                  const QStringList& items) {
-    ControlSpec c = place(ControlKind::Combo, name, QString(), left, kRowTop + row * kRowStep,
-                          width, kBoxHeight, frame);
-    c.items = items;
-    return c;
-}
+// Output rows: the left column, the right column's first two rows and, a row
+// apart from them, the helix tolerances of Command3.
+const LabelledBox kLeftResults[] = {
+    {"Label5", "单个齿距偏差±fpt：", "Text3"},
+    {"Label6", "齿距累积总公差Fp：", "Text4"},
+    {"Label7", "齿廓总公差Fα：", "Text5"},
+    {"Label8", "齿廓形状公差ffa：", "Text11"},
+    {"Label9", "齿廓倾斜极限偏差±fHa:", "Text12"},
+    {"Label10", "径向综合总公差F''i：", "Text6"},
+    {"Label11", "一齿径向综合公差f''i：", "Text7"},
+    {"Label12", "齿圈径跳公差Fr：", "Text8"},
+};
+const LabelledBox kRightResults[] = {
+    {"Label13", "接触斑点(占齿宽不小于)：", "Text16"},
+    {"Label14", "精度等级表示：", "Text15"},
+};
+const LabelledBox kHelixResults[] = {
+    {"Label15", "螺旋线总公差Fβ：", "Text10"},
+    {"Label16", "螺旋线形状公差ffβ：", "Text13"},
+    {"Label17", "螺旋线倾斜极限偏差±fHβ:", "Text14"},
+};
 
 // A tolerance box: the micrometre display, or the empty text where the table
 // has no column for the grade.
@@ -72,29 +83,24 @@ QString plusMinusText(const std::optional<double>& um) {
 
 const FormSpec& vykISO::spec() const {
     static const FormSpec design = [] {
-        // Output columns: label and box on the left, label and box on the right.
-        constexpr int leftLabel = 120, leftLabelWidth = 2640, leftBox = 2820;
-        constexpr int rightLabel = 4920, rightLabelWidth = 2820, rightBox = 7800;
-        constexpr int boxWidth = 1860;
-
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮中国标准  GB/T 10095-2001 idt ISO 1328:1997");
-        s.clientWidth = 9960;
-        s.clientHeight = 6780;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮中国标准  GB/T 10095-2001 idt ISO 1328:1997"), 9960, 6780);
         s.font = FontSpec{.points = 10.5};
+        // Label and box on the left, label and box on the right.
+        const RowLayout inLeft = column(120, 2640, 2820, "Frame1");
+        const RowLayout inRight = column(4920, 2820, 7800, "Frame1");
+        ControlSpec grades = rowBox(inRight, "Combo1", rowTop(1));
+        grades.kind = ControlKind::Combo;
+        grades.items = {"4", "5", "6", "7", "8", "9", "10", "11", "12"};
         s.controls = {
             place(ControlKind::Frame, "Frame1", QStringLiteral("输入参数"), 120, 120, 9720, 1380),
-            label("Label1", QStringLiteral("齿数Z："), "Frame1", leftLabel, 0, leftLabelWidth),
-            box("Text1", "Frame1", leftBox, 0, boxWidth),
-            label("Label2", QStringLiteral("法向模数mn："), "Frame1", rightLabel, 0, rightLabelWidth),
-            box("Text2", "Frame1", rightBox, 0, boxWidth),
-            label("Label3", QStringLiteral("螺旋角β："), "Frame1", leftLabel, 1, leftLabelWidth),
-            box("Text9", "Frame1", leftBox, 1, boxWidth),
-            label("Label4", QStringLiteral("精度等级：："), "Frame1", rightLabel, 1, rightLabelWidth),
-            combo("Combo1", "Frame1", rightBox, 1, boxWidth,
-                  {"4", "5", "6", "7", "8", "9", "10", "11", "12"}),
+            rowLabel(inLeft, "Label1", "齿数Z：", rowTop(0)),
+            rowBox(inLeft, "Text1", rowTop(0)),
+            rowLabel(inRight, "Label2", "法向模数mn：", rowTop(0)),
+            rowBox(inRight, "Text2", rowTop(0)),
+            rowLabel(inLeft, "Label3", "螺旋角β：", rowTop(1)),
+            rowBox(inLeft, "Text9", rowTop(1)),
+            rowLabel(inRight, "Label4", "精度等级：：", rowTop(1)),
+            grades,
 
             // The buttons stand in one row between the two frames.
             place(ControlKind::Button, "Command3", QStringLiteral("Fβ、ffβ、±fHβ查询"),
@@ -103,79 +109,22 @@ const FormSpec& vykISO::spec() const {
             place(ControlKind::Button, "Command2", QStringLiteral("OK"), 6600, 1620, 1800, 495),
 
             place(ControlKind::Frame, "Frame2", QStringLiteral("输出结果"), 120, 2280, 9720, 4380),
-            label("Label5", QStringLiteral("单个齿距偏差±fpt："), "Frame2", leftLabel, 0, leftLabelWidth),
-            box("Text3", "Frame2", leftBox, 0, boxWidth),
-            label("Label6", QStringLiteral("齿距累积总公差Fp："), "Frame2", leftLabel, 1, leftLabelWidth),
-            box("Text4", "Frame2", leftBox, 1, boxWidth),
-            label("Label7", QStringLiteral("齿廓总公差Fα："), "Frame2", leftLabel, 2, leftLabelWidth),
-            box("Text5", "Frame2", leftBox, 2, boxWidth),
-            label("Label8", QStringLiteral("齿廓形状公差ffa："), "Frame2", leftLabel, 3, leftLabelWidth),
-            box("Text11", "Frame2", leftBox, 3, boxWidth),
-            label("Label9", QStringLiteral("齿廓倾斜极限偏差±fHa:"), "Frame2", leftLabel, 4, leftLabelWidth),
-            box("Text12", "Frame2", leftBox, 4, boxWidth),
-            label("Label10", QStringLiteral("径向综合总公差F''i："), "Frame2", leftLabel, 5, leftLabelWidth),
-            box("Text6", "Frame2", leftBox, 5, boxWidth),
-            label("Label11", QStringLiteral("一齿径向综合公差f''i："), "Frame2", leftLabel, 6, leftLabelWidth),
-            box("Text7", "Frame2", leftBox, 6, boxWidth),
-            label("Label12", QStringLiteral("齿圈径跳公差Fr："), "Frame2", leftLabel, 7, leftLabelWidth),
-            box("Text8", "Frame2", leftBox, 7, boxWidth),
-            label("Label13", QStringLiteral("接触斑点(占齿宽不小于)："), "Frame2", rightLabel, 0, rightLabelWidth),
-            box("Text16", "Frame2", rightBox, 0, boxWidth),
-            label("Label14", QStringLiteral("精度等级表示："), "Frame2", rightLabel, 1, rightLabelWidth),
-            box("Text15", "Frame2", rightBox, 1, boxWidth),
-            // The helix tolerances of Command3, a row apart from the others.
-            label("Label15", QStringLiteral("螺旋线总公差Fβ："), "Frame2", rightLabel, 3, rightLabelWidth),
-            box("Text10", "Frame2", rightBox, 3, boxWidth),
-            label("Label16", QStringLiteral("螺旋线形状公差ffβ："), "Frame2", rightLabel, 4, rightLabelWidth),
-            box("Text13", "Frame2", rightBox, 4, boxWidth),
-            label("Label17", QStringLiteral("螺旋线倾斜极限偏差±fHβ:"), "Frame2", rightLabel, 5, rightLabelWidth),
-            box("Text14", "Frame2", rightBox, 5, boxWidth),
         };
+        const RowLayout outLeft = column(120, 2640, 2820, "Frame2");
+        const RowLayout outRight = column(4920, 2820, 7800, "Frame2");
+        addColumn(s.controls, kLeftResults, outLeft, rowTop(0), kRowStep);
+        addColumn(s.controls, kRightResults, outRight, rowTop(0), kRowStep);
+        addColumn(s.controls, kHelixResults, outRight, rowTop(3), kRowStep);
         return s;
     }();
     return design;
 }
 
 void vykISO::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Label1, "Label1");
-    bind(Text1, "Text1");
-    bind(Label2, "Label2");
-    bind(Text2, "Text2");
-    bind(Label3, "Label3");
-    bind(Text9, "Text9");
-    bind(Label4, "Label4");
-    bind(Combo1, "Combo1");
-    bind(Command3, "Command3");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Frame2, "Frame2");
-    bind(Label5, "Label5");
-    bind(Text3, "Text3");
-    bind(Label6, "Label6");
-    bind(Text4, "Text4");
-    bind(Label7, "Label7");
-    bind(Text5, "Text5");
-    bind(Label8, "Label8");
-    bind(Text11, "Text11");
-    bind(Label9, "Label9");
-    bind(Text12, "Text12");
-    bind(Label10, "Label10");
-    bind(Text6, "Text6");
-    bind(Label11, "Label11");
-    bind(Text7, "Text7");
-    bind(Label12, "Label12");
-    bind(Text8, "Text8");
-    bind(Label13, "Label13");
-    bind(Text16, "Text16");
-    bind(Label14, "Label14");
-    bind(Text15, "Text15");
-    bind(Label15, "Label15");
-    bind(Text10, "Text10");
-    bind(Label16, "Label16");
-    bind(Text13, "Text13");
-    bind(Label17, "Label17");
-    bind(Text14, "Text14");
+    BIND_CONTROLS(Frame1, Label1, Text1, Label2, Text2, Label3, Text9, Label4, Combo1, Command3, Command1,
+                  Command2, Frame2, Label5, Text3, Label6, Text4, Label7, Text5, Label8, Text11, Label9,
+                  Text12, Label10, Text6, Label11, Text7, Label12, Text8, Label13, Text16, Label14, Text15,
+                  Label15, Text10, Label16, Text13, Label17, Text14);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Command3, [this] { Command3_Click(); });

@@ -4,6 +4,7 @@
 #include "accuracy/gb10095_88.h"
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 #include <cmath>
@@ -13,69 +14,51 @@ namespace gb = accuracy::gb10095_88;
 
 namespace {
 
-// Output rows: label, box; the first six in the left column, the rest in the right.
-struct OutputRow {
-    const char* label;
-    const char* box;
-    const char* caption;
-};
-const OutputRow kOutputRows[] = {
-    {"Label5", "Text4", "齿向公差Fβ："},
-    {"Label6", "Text5", "齿形公差Ff："},
-    {"Label7", "Text6", "齿圈径跳公差Fr："},
-    {"Label8", "Text7", "齿距极限偏差±fpt："},
-    {"Label9", "Text8", "公法线长度变动公差Fw："},
-    {"Label10", "Text9", "径向综合公差Fi''："},
-    {"Label11", "Text10", "一齿径向综合公差fi''："},
-    {"Label12", "Text11", "基节极限偏差±fpb："},
-    {"Label13", "Text12", "中心距极限偏差±fa："},
-    {"Label14", "Text13", "接触斑点(按长度不小于)："},
-    {"Label15", "Text14", "齿坯齿轮基准面径向跳动公差："},
-    {"Label16", "Text15", "齿坯齿轮端面径向跳动公差："},
+// Output rows: the first six in the left column, the rest in the right.
+const LabelledBox kOutputRows[] = {
+    {"Label5", "齿向公差Fβ：", "Text4"},
+    {"Label6", "齿形公差Ff：", "Text5"},
+    {"Label7", "齿圈径跳公差Fr：", "Text6"},
+    {"Label8", "齿距极限偏差±fpt：", "Text7"},
+    {"Label9", "公法线长度变动公差Fw：", "Text8"},
+    {"Label10", "径向综合公差Fi''：", "Text9"},
+    {"Label11", "一齿径向综合公差fi''：", "Text10"},
+    {"Label12", "基节极限偏差±fpb：", "Text11"},
+    {"Label13", "中心距极限偏差±fa：", "Text12"},
+    {"Label14", "接触斑点(按长度不小于)：", "Text13"},
+    {"Label15", "齿坯齿轮基准面径向跳动公差：", "Text14"},
+    {"Label16", "齿坯齿轮端面径向跳动公差：", "Text15"},
 };
 
 // Layout in twips.
 constexpr int kRowPitch = 480;
 constexpr int kBoxHeight = 360;
-constexpr int kLabelDrop = 60;  // a label's top below its box's top
-constexpr int kOutLabelWidth = 3240;
-constexpr int kOutBoxWidth = 1320;
-constexpr int kOutColumn2 = 4800;
+
+// A row of one column: label from labelLeft, box from boxLeft.
+RowLayout column(int labelLeft, int labelWidth, int boxLeft, int boxWidth, const char* frame) {
+    return {.labelLeft = labelLeft, .labelWidth = labelWidth, .boxLeft = boxLeft, .boxWidth = boxWidth,
+            .boxHeight = kBoxHeight, .labelDrop = 60, .frame = frame};
+}
+// Output columns: the box 60 right of its label.
+RowLayout outputColumn(int labelLeft) { return column(labelLeft, 3240, labelLeft + 3240 + 60, 1320, "Frame2"); }
 
 }  // namespace
 
 const FormSpec& vykclcx1::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮Fb、Fw、Fr、Ff、fpt、fpb、fi''、Fi''等查询系统（GB10095-88）");
-        s.clientWidth = 9600;
-        s.clientHeight = 6240;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮Fb、Fw、Fr、Ff、fpt、fpb、fi''、Fi''等查询系统（GB10095-88）"), 9600, 6240);
         s.font = FontSpec{.points = 10.5, .bold = true};
-
-        const auto label = [](const char* name, const char* caption, int left, int top, int width,
-                              const char* frame) {
-            return ControlSpec{.kind = ControlKind::Label, .name = name, .caption = QString::fromUtf8(caption),
-                               .left = left, .top = top + kLabelDrop, .width = width, .height = kBoxHeight - 60,
-                               .container = frame, .align = Align::Right};
-        };
-        const auto box = [](const char* name, int left, int top, int width, const char* frame, int tab) {
-            return ControlSpec{.kind = ControlKind::TextBox, .name = name, .left = left, .top = top,
-                               .width = width, .height = kBoxHeight, .container = frame, .tabIndex = tab};
-        };
 
         // Input frame: two rows of two fields.
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1",
                               .caption = QStringLiteral("输入参数"),
                               .left = 120, .top = 60, .width = 9360, .height = 1380});
-        s.controls.push_back(label("Label1", "齿数z：", 120, 360, 1560, "Frame1"));
-        s.controls.push_back(box("Text1", 1740, 360, 2160, "Frame1", 0));
-        s.controls.push_back(label("Label2", "模数mn：", 4680, 360, 1920, "Frame1"));
-        s.controls.push_back(box("Text2", 6660, 360, 2160, "Frame1", 1));
-        s.controls.push_back(label("Label3", "螺旋角b：", 120, 840, 1560, "Frame1"));
-        s.controls.push_back(box("Text3", 1740, 840, 2160, "Frame1", 2));
-        s.controls.push_back(label("Label4", "精度等级：", 4680, 840, 1920, "Frame1"));
+        const RowLayout left = column(120, 1560, 1740, 2160, "Frame1");
+        const RowLayout right = column(4680, 1920, 6660, 2160, "Frame1");
+        addRow(s.controls, left, {"Label1", "齿数z：", "Text1"}, 360, 0);
+        addRow(s.controls, right, {"Label2", "模数mn：", "Text2"}, 360, 1);
+        addRow(s.controls, left, {"Label3", "螺旋角b：", "Text3"}, 840, 2);
+        s.controls.push_back(rowLabel(right, "Label4", "精度等级：", 840));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo1", .left = 6660, .top = 840,
                               .width = 2160, .height = kBoxHeight, .container = "Frame1",
                               .items = {"5", "6", "7", "8", "9", "10"}, .tabIndex = 3});
@@ -99,57 +82,17 @@ const FormSpec& vykclcx1::spec() const {
                               .caption = QStringLiteral("输出结果"),
                               .left = 120, .top = 2640, .width = 9360, .height = 3480});
         int tab = 8;
-        for (int i = 0; i < 12; ++i) {
-            const OutputRow& r = kOutputRows[i];
-            const int left = i < 6 ? 60 : kOutColumn2 - 240;
-            const int top = 360 + (i % 6) * kRowPitch;
-            s.controls.push_back(label(r.label, r.caption, left, top, kOutLabelWidth, "Frame2"));
-            s.controls.push_back(box(r.box, left + kOutLabelWidth + 60, top, kOutBoxWidth, "Frame2", tab++));
-        }
+        addTwoColumns(s.controls, kOutputRows, 6, outputColumn(60), outputColumn(4560), 360, kRowPitch, &tab);
         return s;
     }();
     return design;
 }
 
 void vykclcx1::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Text1, "Text1");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Combo1, "Combo1");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Command3, "Command3");
-    bind(Command4, "Command4");
-    bind(Frame2, "Frame2");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Label8, "Label8");
-    bind(Label9, "Label9");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label12, "Label12");
-    bind(Label13, "Label13");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Label16, "Label16");
-    bind(Text4, "Text4");
-    bind(Text5, "Text5");
-    bind(Text6, "Text6");
-    bind(Text7, "Text7");
-    bind(Text8, "Text8");
-    bind(Text9, "Text9");
-    bind(Text10, "Text10");
-    bind(Text11, "Text11");
-    bind(Text12, "Text12");
-    bind(Text13, "Text13");
-    bind(Text14, "Text14");
-    bind(Text15, "Text15");
+    BIND_CONTROLS(Frame1, Label1, Label2, Label3, Label4, Text1, Text2, Text3, Combo1, Command1, Command2,
+                  Command3, Command4, Frame2, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
+                  Label12, Label13, Label14, Label15, Label16, Text4, Text5, Text6, Text7, Text8, Text9,
+                  Text10, Text11, Text12, Text13, Text14, Text15);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Command3, [this] { Command3_Click(); });

@@ -2,6 +2,7 @@
 
 #include "fits/deviation.h"
 #include "fits/forms/deviation_boxes.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -31,12 +32,7 @@ const QString& vykckjbbc::holeZoneList() {
 
 const FormSpec& vykckjbbc::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("求轴、孔的基本偏差（GB1801-79）");
-        s.clientWidth = 9720;
-        s.clientHeight = 5580;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("求轴、孔的基本偏差（GB1801-79）"), 9720, 5580);
         s.font = FontSpec{.points = 12};
         s.controls = {
             {.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("求轴、孔的基本偏差"),
@@ -92,24 +88,8 @@ const FormSpec& vykckjbbc::spec() const {
 }
 
 void vykckjbbc::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Frame2, "Frame2");
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Text1, "Text1");
-    bind(Combo1, "Combo1");
-    bind(Combo2, "Combo2");
-    bind(Combo3, "Combo3");
-    bind(Text5, "Text5");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
+    BIND_CONTROLS(Frame1, Frame2, Option1, Option2, Label1, Label2, Label3, Label4, Text1, Combo1, Combo2,
+                  Combo3, Text5, Text2, Text3, Text4, Command1, Command2);
     onClick(Option1, [this] { Option1_Click(); });
     onClick(Option2, [this] { Option2_Click(); });
     onClick(Command1, [this] { Command1_Click(); });

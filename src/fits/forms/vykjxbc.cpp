@@ -2,6 +2,7 @@
 
 #include "fits/deviation.h"
 #include "fits/forms/deviation_boxes.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -13,12 +14,7 @@ const QString& vykjxbc::note() {
 
 const FormSpec& vykjxbc::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("求未注公差尺寸的极限偏差（GB1804-79）");
-        s.clientWidth = 9480;
-        s.clientHeight = 5160;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("求未注公差尺寸的极限偏差（GB1804-79）"), 9480, 5160);
         s.font = FontSpec{.points = 10.5, .bold = true};
         s.controls = {
             {.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("输入数据"),
@@ -61,21 +57,8 @@ const FormSpec& vykjxbc::spec() const {
 }
 
 void vykjxbc::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Frame2, "Frame2");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Text1, "Text1");
-    bind(Combo3, "Combo3");
-    bind(Combo1, "Combo1");
-    bind(Text5, "Text5");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
+    BIND_CONTROLS(Frame1, Frame2, Label1, Label2, Label3, Label4, Text1, Combo3, Combo1, Text5, Text2, Text3,
+                  Text4, Command1, Command2);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
 }

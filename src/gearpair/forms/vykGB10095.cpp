@@ -6,6 +6,7 @@
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 
 #include <cmath>
 #include <optional>
@@ -17,6 +18,12 @@ using kernel::finiteOrFault;
 namespace {
 
 constexpr int kRowHeight = 270;
+
+// A row whose label runs from 15 to 15 short of its box.
+RowLayout row(int boxLeft, int boxWidth, const char* frame) {
+    return {.labelLeft = 15, .labelWidth = boxLeft - 30, .boxLeft = boxLeft, .boxWidth = boxWidth,
+            .boxHeight = kRowHeight, .labelDrop = 30, .frame = frame};
+}
 
 // The not-given mark of a box that has no value for an internal gear.
 const QString kNotGiven = QStringLiteral(" \\");
@@ -40,23 +47,7 @@ double radians(const QString& angleText) {
 
 const FormSpec& vykGB10095::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮侧隙和齿厚公差（GB/10095-2002 idt ISO 1328:1997）");
-        s.clientWidth = 7125;
-        s.clientHeight = 6000;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
-
-        const auto label = [](const char* name, const char* caption, int top, int right,
-                              const char* frame) {
-            return ControlSpec{.kind = ControlKind::Label, .name = name, .caption = QString::fromUtf8(caption),
-                               .left = 15, .top = top + 30, .width = right - 15 - 15, .height = kRowHeight - 30,
-                               .container = frame, .align = Align::Right};
-        };
-        const auto box = [](const char* name, int left, int top, int width, const char* frame, int tab) {
-            return ControlSpec{.kind = ControlKind::TextBox, .name = name, .left = left, .top = top,
-                               .width = width, .height = kRowHeight, .container = frame, .tabIndex = tab};
-        };
+        FormSpec s = fixedWindow(QStringLiteral("齿轮侧隙和齿厚公差（GB/10095-2002 idt ISO 1328:1997）"), 7125, 6000);
 
         // Input frame.
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("提供数据"),
@@ -67,23 +58,19 @@ const FormSpec& vykGB10095::spec() const {
         s.controls.push_back({.kind = ControlKind::Option, .name = "Option2", .caption = QStringLiteral("内齿轮"),
                               .left = 1680, .top = 360, .width = 975, .height = 255, .container = "Frame1",
                               .tabIndex = 9});
-        s.controls.push_back(label("Label7", "齿数Z：", 840, 1320, "Frame1"));
-        s.controls.push_back(box("Text6", 1320, 840, 1095, "Frame1", 1));
-        s.controls.push_back(label("Label2", "法向模数mn:", 1200, 1320, "Frame1"));
-        s.controls.push_back(box("Text2", 1320, 1200, 1095, "Frame1", 2));
-        s.controls.push_back(label("Label5", "齿形角an：", 1560, 1320, "Frame1"));
-        s.controls.push_back(box("Text5", 1320, 1560, 1095, "Frame1", 3));
-        s.controls.push_back(label("Label8", "螺旋角β：", 1920, 1320, "Frame1"));
-        s.controls.push_back(box("Text7", 1320, 1920, 1095, "Frame1", 4));
-        s.controls.push_back(label("Label12", "径向变位系数x：", 2280, 1440, "Frame1"));
-        s.controls.push_back(box("Text11", 1440, 2280, 975, "Frame1", 5));
-        s.controls.push_back(label("Label1", "最小中心距ai：", 2640, 1440, "Frame1"));
-        s.controls.push_back(box("Text1", 1440, 2640, 975, "Frame1", 0));
-        s.controls.push_back(label("Label6", "齿轮精度等级：", 3000, 1320, "Frame1"));
+        const RowLayout wide = row(1320, 1095, "Frame1");
+        const RowLayout narrow = row(1440, 975, "Frame1");
+        addRow(s.controls, wide, {"Label7", "齿数Z：", "Text6"}, 840, 1);
+        addRow(s.controls, wide, {"Label2", "法向模数mn:", "Text2"}, 1200, 2);
+        addRow(s.controls, wide, {"Label5", "齿形角an：", "Text5"}, 1560, 3);
+        addRow(s.controls, wide, {"Label8", "螺旋角β：", "Text7"}, 1920, 4);
+        addRow(s.controls, narrow, {"Label12", "径向变位系数x：", "Text11"}, 2280, 5);
+        addRow(s.controls, narrow, {"Label1", "最小中心距ai：", "Text1"}, 2640, 0);
+        s.controls.push_back(rowLabel(wide, "Label6", "齿轮精度等级：", 3000));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo1", .left = 1320, .top = 3000,
                               .width = 1095, .height = kRowHeight, .container = "Frame1",
                               .items = {"4", "5", "6", "7", "8", "9", "10", "11", "12"}, .tabIndex = 6});
-        s.controls.push_back(label("Label17", "标准量棒直径：", 3360, 1320, "Frame1"));
+        s.controls.push_back(rowLabel(wide, "Label17", "标准量棒直径：", 3360));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo2", .left = 1320, .top = 3360,
                               .width = 1095, .height = kRowHeight, .container = "Frame1",
                               .items = {"2",   "2.25", "2.5", "2.75", "3",  "3.25", "3.5", "3.75",
@@ -105,23 +92,21 @@ const FormSpec& vykGB10095::spec() const {
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2", .caption = QStringLiteral("输出结果"),
                               .left = 3240, .top = 240, .width = 3735, .height = 5175});
         struct Row {
-            const char* label;
-            const char* caption;
-            const char* box;
+            LabelledBox row;
             int top;
         };
         const Row rows[] = {
-            {"Label3", "最小侧隙jbnmin：", "Text3", 240},   {"Label13", "分度圆弧齿厚：", "Text12", 840},
-            {"Label4", "上偏差Esns：", "Text4", 1200},       {"Label9", "下偏差Esni：", "Text8", 1560},
-            {"Label18", "跨齿数k：", "Text16", 2040},        {"Label14", "公法线长Wk：", "Text13", 2400},
-            {"Label10", "上偏差Ebns：", "Text9", 2760},      {"Label11", "下偏差Ebni：", "Text10", 3120},
-            {"Label15", "圆棒直径Dm：", "Text14", 3720},     {"Label16", "跨棒距Md：", "Text15", 4080},
-            {"Label19", "上偏差Eyns：", "Text17", 4440},     {"Label20", "下偏差Eyni：", "Text18", 4800},
+            {{"Label3", "最小侧隙jbnmin：", "Text3"}, 240},   {{"Label13", "分度圆弧齿厚：", "Text12"}, 840},
+            {{"Label4", "上偏差Esns：", "Text4"}, 1200},       {{"Label9", "下偏差Esni：", "Text8"}, 1560},
+            {{"Label18", "跨齿数k：", "Text16"}, 2040},        {{"Label14", "公法线长Wk：", "Text13"}, 2400},
+            {{"Label10", "上偏差Ebns：", "Text9"}, 2760},      {{"Label11", "下偏差Ebni：", "Text10"}, 3120},
+            {{"Label15", "圆棒直径Dm：", "Text14"}, 3720},     {{"Label16", "跨棒距Md：", "Text15"}, 4080},
+            {{"Label19", "上偏差Eyns：", "Text17"}, 4440},     {{"Label20", "下偏差Eyni：", "Text18"}, 4800},
         };
+        const RowLayout result = row(2280, 1215, "Frame2");
         int tab = 13;
         for (const Row& r : rows) {
-            s.controls.push_back(label(r.label, r.caption, r.top, 2280, "Frame2"));
-            s.controls.push_back(box(r.box, 2280, r.top, 1215, "Frame2", tab++));
+            addRow(s.controls, result, r.row, r.top, tab++);
         }
         return s;
     }();
@@ -129,53 +114,11 @@ const FormSpec& vykGB10095::spec() const {
 }
 
 void vykGB10095::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Label7, "Label7");
-    bind(Label2, "Label2");
-    bind(Label5, "Label5");
-    bind(Label8, "Label8");
-    bind(Label12, "Label12");
-    bind(Label1, "Label1");
-    bind(Label6, "Label6");
-    bind(Label17, "Label17");
-    bind(Text6, "Text6");
-    bind(Text2, "Text2");
-    bind(Text5, "Text5");
-    bind(Text7, "Text7");
-    bind(Text11, "Text11");
-    bind(Text1, "Text1");
-    bind(Combo1, "Combo1");
-    bind(Combo2, "Combo2");
-    bind(Option3, "Option3");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Frame2, "Frame2");
-    bind(Label3, "Label3");
-    bind(Label13, "Label13");
-    bind(Label4, "Label4");
-    bind(Label9, "Label9");
-    bind(Label18, "Label18");
-    bind(Label14, "Label14");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label15, "Label15");
-    bind(Label16, "Label16");
-    bind(Label19, "Label19");
-    bind(Label20, "Label20");
-    bind(Text3, "Text3");
-    bind(Text12, "Text12");
-    bind(Text4, "Text4");
-    bind(Text8, "Text8");
-    bind(Text16, "Text16");
-    bind(Text13, "Text13");
-    bind(Text9, "Text9");
-    bind(Text10, "Text10");
-    bind(Text14, "Text14");
-    bind(Text15, "Text15");
-    bind(Text17, "Text17");
-    bind(Text18, "Text18");
+    BIND_CONTROLS(Frame1, Option1, Option2, Label7, Label2, Label5, Label8, Label12, Label1, Label6, Label17,
+                  Text6, Text2, Text5, Text7, Text11, Text1, Combo1, Combo2, Option3, Command1, Command2,
+                  Frame2, Label3, Label13, Label4, Label9, Label18, Label14, Label10, Label11, Label15,
+                  Label16, Label19, Label20, Text3, Text12, Text4, Text8, Text16, Text13, Text9, Text10,
+                  Text14, Text15, Text17, Text18);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Option3, [this] { Option3_Click(); });

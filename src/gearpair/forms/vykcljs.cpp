@@ -8,6 +8,7 @@
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 #include <cmath>
@@ -28,13 +29,7 @@ constexpr std::uint32_t kLineColour = 0x00FF0000;      // blue
 const QString kNotGiven = QStringLiteral(" \\");
 
 // Rows of the results frame: label, gear 1 box, gear 2 box (null: one box for the pair).
-struct ResultRow {
-    const char* label;
-    const char* caption;
-    const char* box1;
-    const char* box2;
-};
-const ResultRow kGeometryRows[] = {
+const TwoBoxRow kGeometryRows[] = {
     {"Label10", "分度圆直径d：", "Text10", "Text11"},
     {"Label11", "变位系数Xn：", "Text12", "Text13"},
     {"Label12", "齿顶高ha：", "Text14", "Text15"},
@@ -51,7 +46,7 @@ const ResultRow kGeometryRows[] = {
     {"Label20", "重合度e：", "Text26", nullptr},
     {"Label21", "滑动率n：", "Text27", "Text28"},
 };
-const ResultRow kThicknessRows[] = {
+const TwoBoxRow kThicknessRows[] = {
     {"Label24", "分度圆弧齿厚Sn：", "Text33", "Text34"},
     {"Label30", "上偏差：", "Text9", "Text36"},
     {"Label31", "下偏差：", "Text19", "Text40"},
@@ -64,7 +59,7 @@ const ResultRow kThicknessRows[] = {
     {"Label42", "上偏差：", "Text56", "Text57"},
     {"Label43", "下偏差：", "Text58", "Text59"},
 };
-const ResultRow kAccuracyRows[] = {
+const TwoBoxRow kAccuracyRows[] = {
     {"Label32", "精度等级：", "Text41", nullptr},
     {"Label33", "基节极限偏差fpb：", "Text42", "Text43"},
     {"Label34", "齿圈径向跳动公差Fr：", "Text44", "Text45"},
@@ -106,12 +101,7 @@ const platform::FontSpec kSmall{.points = 7.5};
 
 const FormSpec& vykcljs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮副计算（GB10095-88）");
-        s.clientWidth = 7035;
-        s.clientHeight = 9030;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮副计算（GB10095-88）"), 7035, 9030);
 
         // ---- Input frame ----
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("提供参数"),
@@ -138,14 +128,17 @@ const FormSpec& vykcljs::spec() const {
             {"Label28", "齿厚上偏差：", "Combo2", ControlKind::Combo, kCodes, ""},
             {"Label29", "齿厚下偏差：", "Combo3", ControlKind::Combo, kCodes, ""},
         };
+        const RowLayout inputs{.labelLeft = 60, .labelWidth = kInputLabelWidth, .boxLeft = kInputBoxLeft,
+                               .boxWidth = kInputBoxWidth, .boxHeight = kInputHeight, .labelDrop = 30,
+                               .frame = "Frame1"};
         int top = kInputTop;
         for (const InputRow& r : rows) {
-            s.controls.push_back({.kind = ControlKind::Label, .name = r.label, .caption = QString::fromUtf8(r.caption),
-                                  .left = 60, .top = top + 30, .width = kInputLabelWidth, .height = kInputHeight - 30,
-                                  .container = "Frame1", .align = Align::Right});
-            s.controls.push_back({.kind = r.kind, .name = r.control, .caption = QString::fromUtf8(r.start),
-                                  .left = kInputBoxLeft, .top = top, .width = kInputBoxWidth, .height = kInputHeight,
-                                  .container = "Frame1", .items = r.items});
+            s.controls.push_back(rowLabel(inputs, r.label, r.caption, top));
+            ControlSpec field = rowBox(inputs, r.control, top);
+            field.kind = r.kind;
+            field.caption = QString::fromUtf8(r.start);
+            field.items = r.items;
+            s.controls.push_back(field);
             top += kInputPitch;
         }
         // The shaper cutter of an internal gear: hidden until "内齿轮" is chosen;
@@ -193,74 +186,48 @@ const FormSpec& vykcljs::spec() const {
         s.controls.push_back({.kind = ControlKind::Label, .name = "Label19", .caption = QStringLiteral("齿轮2"),
                               .left = kGear2Left, .top = 200, .width = kGearWidth, .height = 225,
                               .container = "Frame2", .align = Align::Center});
-        const auto addRows = [&s](const auto& table, int top, int labelLeft, int left1, int left2, int width) {
-            for (const ResultRow& r : table) {
-                s.controls.push_back({.kind = ControlKind::Label, .name = r.label,
-                                      .caption = QString::fromUtf8(r.caption), .left = labelLeft, .top = top + 25,
-                                      .width = left1 - 15 - labelLeft, .height = kRowHeight - 25,
-                                      .container = "Frame2", .font = kSmall, .align = Align::Right});
-                const int spanWidth = r.box2 ? width : left2 + width - left1;
-                s.controls.push_back({.kind = ControlKind::TextBox, .name = r.box1, .left = left1, .top = top,
-                                      .width = spanWidth, .height = kRowHeight, .container = "Frame2"});
-                if (r.box2)
-                    s.controls.push_back({.kind = ControlKind::TextBox, .name = r.box2, .left = left2, .top = top,
-                                          .width = width, .height = kRowHeight, .container = "Frame2"});
-                top += kRowPitch;
-            }
+        // Result rows: the label ends 15 left of the gear 1 box.
+        const auto results = [](int labelLeft, int left1, int width) {
+            return RowLayout{.labelLeft = labelLeft, .labelWidth = left1 - 15 - labelLeft, .boxLeft = left1,
+                             .boxWidth = width, .boxHeight = kRowHeight, .labelDrop = 25, .frame = "Frame2",
+                             .labelFont = kSmall};
         };
-        addRows(kGeometryRows, 440, 60, kGear1Left, kGear2Left, kGearWidth);
+        addTwoBoxRows(s.controls, kGeometryRows, results(60, kGear1Left, kGearWidth), kGear2Left, 440, kRowPitch);
         s.controls.push_back({.kind = ControlKind::Label, .name = "Line1", .left = 30, .top = kLine1,
                               .width = 3915, .height = 15, .container = "Frame2", .backColor = kLineColour});
         s.controls.push_back({.kind = ControlKind::Label, .name = "Label39",
                               .caption = QStringLiteral(" 齿     厚     测     量"), .left = 30, .top = kLine1 + 60,
                               .width = 300, .height = kLine2 - kLine1 - 120, .container = "Frame2",
                               .backColor = kSectionColour, .align = Align::Center});
-        addRows(kThicknessRows, kLine1 + 90, 345, kGear1Left, kGear2Left, kGearWidth);
+        addTwoBoxRows(s.controls, kThicknessRows, results(345, kGear1Left, kGearWidth), kGear2Left, kLine1 + 90,
+                      kRowPitch);
         s.controls.push_back({.kind = ControlKind::Label, .name = "Line2", .left = 30, .top = kLine2,
                               .width = 3915, .height = 15, .container = "Frame2", .backColor = kLineColour});
         s.controls.push_back({.kind = ControlKind::Label, .name = "Label38",
                               .caption = QStringLiteral("齿   轮   精   度"), .left = 30, .top = kLine2 + 60,
                               .width = 300, .height = 9015 - kLine2 - 120, .container = "Frame2",
                               .backColor = kSectionColour, .align = Align::Center});
-        addRows(kAccuracyRows, kLine2 + 90, 345, kAccuracy1Left, kAccuracy2Left, kAccuracyWidth);
+        addTwoBoxRows(s.controls, kAccuracyRows, results(345, kAccuracy1Left, kAccuracyWidth), kAccuracy2Left,
+                      kLine2 + 90, kRowPitch);
         return s;
     }();
     return design;
 }
 
 void vykcljs::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Frame2, "Frame2");
-    bind(Frame3, "Frame3");
-    bind(Frame4, "Frame4");
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Option3, "Option3");
-    bind(Option4, "Option4");
-    bind(Option5, "Option5");
-    bind(Combo1, "Combo1");
-    bind(Combo2, "Combo2");
-    bind(Combo3, "Combo3");
-    bind(Combo4, "Combo4");
-    bind(Combo5, "Combo5");
-    bind(Combo6, "Combo6");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    QPointer<QLabel>* labels[] = {
-        &Label1,  &Label2,  &Label3,  &Label4,  &Label5,  &Label6,  &Label7,  &Label8,  &Label9,  &Label10, &Label11,
-        &Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19, &Label20, &Label21, &Label22,
-        &Label23, &Label24, &Label25, &Label26, &Label27, &Label28, &Label29, &Label30, &Label31, &Label32, &Label33,
-        &Label34, &Label35, &Label36, &Label37, &Label38, &Label39, &Label40, &Label41, &Label42, &Label43, &Label44,
-        &Label45, &Label46, &Label47, &Label48, &Label49, &Label50, &Label51};
-    for (int i = 0; i < 51; ++i) bind(*labels[i], QStringLiteral("Label%1").arg(i + 1).toLatin1().constData());
-    QPointer<QLineEdit>* texts[] = {
-        &Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text11,
-        &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22,
-        &Text23, &Text24, &Text25, &Text26, &Text27, &Text28, &Text29, &Text30, &Text31, &Text32, &Text33,
-        &Text34, &Text35, &Text36, &Text37, &Text38, &Text39, &Text40, &Text41, &Text42, &Text43, &Text44,
-        &Text45, &Text46, &Text47, &Text48, &Text49, &Text50, &Text51, &Text52, &Text53, &Text54, &Text55,
-        &Text56, &Text57, &Text58, &Text59, &Text60, &Text61, &Text62, &Text63, &Text64, &Text65, &Text66};
-    for (int i = 0; i < 66; ++i) bind(*texts[i], QStringLiteral("Text%1").arg(i + 1).toLatin1().constData());
+    BIND_CONTROLS(Frame1, Frame2, Frame3, Frame4, Option1, Option2, Option3, Option4, Option5, Combo1, Combo2,
+                  Combo3, Combo4, Combo5, Combo6, Command1, Command2);
+    BIND_CONTROLS(Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
+                  Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21,
+                  Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31,
+                  Label32, Label33, Label34, Label35, Label36, Label37, Label38, Label39, Label40, Label41,
+                  Label42, Label43, Label44, Label45, Label46, Label47, Label48, Label49, Label50, Label51);
+    BIND_CONTROLS(Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12,
+                  Text13, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22, Text23,
+                  Text24, Text25, Text26, Text27, Text28, Text29, Text30, Text31, Text32, Text33, Text34,
+                  Text35, Text36, Text37, Text38, Text39, Text40, Text41, Text42, Text43, Text44, Text45,
+                  Text46, Text47, Text48, Text49, Text50, Text51, Text52, Text53, Text54, Text55, Text56,
+                  Text57, Text58, Text59, Text60, Text61, Text62, Text63, Text64, Text65, Text66);
 
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });

@@ -7,6 +7,7 @@
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 #include <cmath>
@@ -22,24 +23,14 @@ constexpr int kBoxHeight = 255;
 constexpr int kGear1Left = 2400;
 constexpr int kGear2Left = 3840;
 constexpr int kColumnWidth = 1335;
-constexpr int kBothWidth = 2775;
 constexpr int kRowLabelLeft = 360;
 
 constexpr std::uint32_t kSectionCaptionColour = 0x00C0FFFFu;  // light yellow
 constexpr std::uint32_t kLineColour = 0x00FF0000u;            // blue
 
-// One row of the results frame; box2 null for a box that holds one value for the pair.
-struct ResultRow {
-    const char* label;
-    const char* caption;
-    const char* box1;
-    const char* box2;
-    bool smallFont = false;
-    const char* start1 = "";
-    const char* start2 = "";
-};
+// Rows of the results frame; box2 null for a box that holds one value for the pair.
 
-const ResultRow kGeometryRows[] = {
+const TwoBoxRow kGeometryRows[] = {
     {"Label46", "最小侧隙jbnmin：", "Text7", nullptr},
     {"Label11", "分度圆直径d：", "Text10", "Text11"},
     {"Label12", "变位系数Xn：", "Text12", "Text13"},
@@ -57,7 +48,7 @@ const ResultRow kGeometryRows[] = {
     {"Label24", "重合度e：", "Text36", nullptr},
     {"Label25", "滑动率n：", "Text38", "Text39"},
 };
-const ResultRow kMeasurementRows[] = {
+const TwoBoxRow kMeasurementRows[] = {
     {"Label26", "分度圆弧齿厚Sn：", "Text40", "Text41"},
     {"Label27", "上偏差：", "Text42", "Text43"},
     {"Label28", "下偏差：", "Text44", "Text45"},
@@ -70,10 +61,10 @@ const ResultRow kMeasurementRows[] = {
     {"Label35", "上偏差：", "Text58", "Text59"},
     {"Label36", "下偏差：", "Text60", "Text61"},
 };
-const ResultRow kAccuracyRows[] = {
+const TwoBoxRow kAccuracyRows[] = {
     {"Label39", "精度等级：", "Text9", nullptr},
     {"Label40", "齿距累积总公差Fp：", "Text27", "Text33"},
-    {"Label47", "单个齿距累积总公差±fpt：", "Text35", "Text37", true},
+    {"Label47", "单个齿距累积总公差±fpt：", "Text35", "Text37"},  // small caption
     {"Label42", "齿廓总公差Fα：", "Text55", "Text62"},
     // The total helix tolerance has no calculation: its boxes stay empty.
     {"Label43", "螺旋线总公差Fβ：", "Text63", "Text64"},
@@ -90,12 +81,7 @@ constexpr int kAccuracyTop = 7995;
 
 const FormSpec& vykcljsgb::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮副计算（GB/10095.1-2001 idt ISO 1328:1997）");
-        s.clientWidth = 9135;
-        s.clientHeight = 9825;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮副计算（GB/10095.1-2001 idt ISO 1328:1997）"), 9135, 9825);
 
         int tab = 0;
         // Input frame.
@@ -129,14 +115,16 @@ const FormSpec& vykcljsgb::spec() const {
             {"Label8", "齿轮精度等级：", "Combo1", true, "8", {"4", "5", "6", "7", "8", "9", "10", "11"}},
             {"Label45", "齿宽B：", "Text6", false, "", {}},
         };
+        const RowLayout inputRow{.labelLeft = 60, .labelWidth = 1680, .boxLeft = 1800, .boxWidth = 1215,
+                                 .boxHeight = 300, .labelDrop = 30, .frame = "Frame1", .labelHeight = 255};
         int top = 1020;
         for (const InputRow& r : inputs) {
-            s.controls.push_back({.kind = ControlKind::Label, .name = r.label, .caption = QString::fromUtf8(r.caption),
-                                  .left = 60, .top = top + 30, .width = 1680, .height = 255, .container = "Frame1",
-                                  .align = Align::Right});
-            s.controls.push_back({.kind = r.combo ? ControlKind::Combo : ControlKind::TextBox, .name = r.control,
-                                  .caption = QString::fromUtf8(r.start), .left = 1800, .top = top, .width = 1215,
-                                  .height = 300, .container = "Frame1", .items = r.items, .tabIndex = tab++});
+            s.controls.push_back(rowLabel(inputRow, r.label, r.caption, top));
+            ControlSpec field = rowBox(inputRow, r.control, top, tab++);
+            if (r.combo) field.kind = ControlKind::Combo;
+            field.caption = QString::fromUtf8(r.start);
+            field.items = r.items;
+            s.controls.push_back(field);
             top += 390;
         }
 
@@ -165,30 +153,14 @@ const FormSpec& vykcljsgb::spec() const {
         s.controls.push_back({.kind = ControlKind::Label, .name = "Label10", .caption = QStringLiteral("齿轮2"),
                               .left = kGear2Left, .top = 210, .width = kColumnWidth, .height = 240,
                               .container = "Frame4", .align = Align::Center});
-        const auto rows = [&](const auto& list, int firstTop) {
-            int y = firstTop;
-            for (const ResultRow& r : list) {
-                ControlSpec label{.kind = ControlKind::Label, .name = r.label, .caption = QString::fromUtf8(r.caption),
-                                  .left = kRowLabelLeft, .top = y + 30, .width = kGear1Left - kRowLabelLeft - 30,
-                                  .height = kBoxHeight - 30, .container = "Frame4", .align = Align::Right};
-                if (r.smallFont) label.font = FontSpec{.points = 7.5};
-                s.controls.push_back(label);
-                s.controls.push_back({.kind = ControlKind::TextBox, .name = r.box1, .caption = QString::fromUtf8(r.start1),
-                                      .left = kGear1Left, .top = y, .width = r.box2 ? kColumnWidth : kBothWidth,
-                                      .height = kBoxHeight, .container = "Frame4", .tabIndex = tab++});
-                if (r.box2)
-                    s.controls.push_back({.kind = ControlKind::TextBox, .name = r.box2,
-                                          .caption = QString::fromUtf8(r.start2), .left = kGear2Left, .top = y,
-                                          .width = kColumnWidth, .height = kBoxHeight, .container = "Frame4",
-                                          .tabIndex = tab++});
-                y += kRowPitch;
-            }
-        };
-        rows(kGeometryRows, kGeometryTop);
-        rows(kMeasurementRows, kMeasurementTop);
-        rows(kAccuracyRows, kAccuracyTop);
-        for (ControlSpec& c : s.controls)
-            if (std::string_view(c.name) == "Text46") c.foreColor = 0x80000006u;
+        const RowLayout resultRow{.labelLeft = kRowLabelLeft, .labelWidth = kGear1Left - kRowLabelLeft - 30,
+                                  .boxLeft = kGear1Left, .boxWidth = kColumnWidth, .boxHeight = kBoxHeight,
+                                  .labelDrop = 30, .frame = "Frame4"};
+        addTwoBoxRows(s.controls, kGeometryRows, resultRow, kGear2Left, kGeometryTop, kRowPitch, &tab);
+        addTwoBoxRows(s.controls, kMeasurementRows, resultRow, kGear2Left, kMeasurementTop, kRowPitch, &tab);
+        addTwoBoxRows(s.controls, kAccuracyRows, resultRow, kGear2Left, kAccuracyTop, kRowPitch, &tab);
+        controlNamed(s.controls, "Label47").font = FontSpec{.points = 7.5};
+        controlNamed(s.controls, "Text46").foreColor = 0x80000006u;
 
         // Section lines and the vertical captions of the two lower sections.
         s.controls.push_back({.kind = ControlKind::Label, .name = "Line1", .left = 0, .top = kLine1Top,
@@ -210,38 +182,25 @@ const FormSpec& vykcljsgb::spec() const {
     return design;
 }
 
-#define BIND(name) bind(name, #name)
-
 void vykcljsgb::bindControls() {
-    BIND(Frame1); BIND(Frame2); BIND(Option1); BIND(Option2);
-    BIND(Label1); BIND(Label44); BIND(Label2); BIND(Label3); BIND(Label4); BIND(Label5); BIND(Label6);
-    BIND(Label7); BIND(Label8); BIND(Label45);
-    BIND(Text1); BIND(Text2); BIND(Text3); BIND(Text4); BIND(Text5); BIND(Combo4); BIND(Combo5);
-    BIND(Text8); BIND(Combo1); BIND(Text6);
-    BIND(Frame3); BIND(Option4); BIND(Option5); BIND(Command1); BIND(Command2); BIND(Image1);
-    BIND(Frame4);
-    BIND(Label9); BIND(Label10); BIND(Label11); BIND(Label12); BIND(Label13); BIND(Label14); BIND(Label15);
-    BIND(Label16); BIND(Label17); BIND(Label18); BIND(Label19); BIND(Label20); BIND(Label21); BIND(Label22);
-    BIND(Label23); BIND(Label24); BIND(Label25); BIND(Label26); BIND(Label27); BIND(Label28); BIND(Label29);
-    BIND(Label30); BIND(Label31); BIND(Label32); BIND(Label33); BIND(Label34); BIND(Label35); BIND(Label36);
-    BIND(Label37); BIND(Label38); BIND(Label39); BIND(Label40); BIND(Label41); BIND(Label42); BIND(Label43);
-    BIND(Label46); BIND(Label47); BIND(Line1); BIND(Line2);
-    BIND(Text7); BIND(Text9); BIND(Text10); BIND(Text11); BIND(Text12); BIND(Text13); BIND(Text14);
-    BIND(Text15); BIND(Text16); BIND(Text17); BIND(Text18); BIND(Text19); BIND(Text20); BIND(Text21);
-    BIND(Text22); BIND(Text23); BIND(Text24); BIND(Text25); BIND(Text26); BIND(Text27); BIND(Text28);
-    BIND(Text29); BIND(Text30); BIND(Text31); BIND(Text32); BIND(Text33); BIND(Text34); BIND(Text35);
-    BIND(Text36); BIND(Text37); BIND(Text38); BIND(Text39); BIND(Text40); BIND(Text41); BIND(Text42);
-    BIND(Text43); BIND(Text44); BIND(Text45); BIND(Text46); BIND(Text47); BIND(Text48); BIND(Text49);
-    BIND(Text50); BIND(Text51); BIND(Text52); BIND(Text53); BIND(Text54); BIND(Text55); BIND(Text56);
-    BIND(Text57); BIND(Text58); BIND(Text59); BIND(Text60); BIND(Text61); BIND(Text62); BIND(Text63);
-    BIND(Text64); BIND(Text65);
+    BIND_CONTROLS(Frame1, Frame2, Option1, Option2, Label1, Label44, Label2, Label3, Label4, Label5, Label6,
+                  Label7, Label8, Label45, Text1, Text2, Text3, Text4, Text5, Combo4, Combo5, Text8, Combo1,
+                  Text6, Frame3, Option4, Option5, Command1, Command2, Image1);
+    BIND_CONTROLS(Frame4, Label9, Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17,
+                  Label18, Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27,
+                  Label28, Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36, Label37,
+                  Label38, Label39, Label40, Label41, Label42, Label43, Label46, Label47, Line1, Line2, Text7,
+                  Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19,
+                  Text20, Text21, Text22, Text23, Text24, Text25, Text26, Text27, Text28, Text29, Text30,
+                  Text31, Text32, Text33, Text34, Text35, Text36, Text37, Text38, Text39, Text40, Text41,
+                  Text42, Text43, Text44, Text45, Text46, Text47, Text48, Text49, Text50, Text51, Text52,
+                  Text53, Text54, Text55, Text56, Text57, Text58, Text59, Text60, Text61, Text62, Text63,
+                  Text64, Text65);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Option4, [this] { Option4_Click(); });
     onClick(Option5, [this] { Option5_Click(); });
 }
-
-#undef BIND
 
 void vykcljsgb::Command2_Click() { Unload(); }
 

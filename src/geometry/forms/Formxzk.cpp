@@ -7,6 +7,7 @@
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -14,38 +15,35 @@ namespace xzk = geometry::formxzk;
 
 namespace {
 
-struct Row {
-    const char* label;
-    const char* box;
-    const char* caption;
-};
 // Inputs: the left column, then the right column.
-const Row kInputRows[] = {
-    {"Label2", "Text1", "齿数："},     {"Label3", "Text2", "法向模数："},
-    {"Label4", "Text3", "法向压力角："}, {"Label5", "Text4", "螺旋角："},
-    {"Label6", "Text5", "公法线长："},   {"Label7", "Text6", "跨齿数："},
-    {"Label8", "Text7", "上偏差："},     {"Label9", "Text8", "下偏差："},
+const LabelledBox kInputRows[] = {
+    {"Label2", "齿数：", "Text1"},     {"Label3", "法向模数：", "Text2"},
+    {"Label4", "法向压力角：", "Text3"}, {"Label5", "螺旋角：", "Text4"},
+    {"Label6", "公法线长：", "Text5"},   {"Label7", "跨齿数：", "Text6"},
+    {"Label8", "上偏差：", "Text7"},     {"Label9", "下偏差：", "Text8"},
 };
 // Results: the left column, then the right column.
-const Row kResultRows[] = {
-    {"Label11", "Text9", "分度园齿厚："},  {"Label12", "Text10", "齿厚上偏差："},
-    {"Label13", "Text11", "齿厚下偏差："}, {"Label14", "Text12", "变位系数："},
-    {"Label19", "Text17", "接触园直径："}, {"Label15", "Text13", "跨棒距："},
-    {"Label16", "Text14", "跨棒上偏差："}, {"Label17", "Text15", "跨棒下偏差："},
-    {"Label18", "Text16", "量棒直径："},   {"Label20", "Text18", "固定弦齿厚"},
+const LabelledBox kResultRows[] = {
+    {"Label11", "分度园齿厚：", "Text9"},  {"Label12", "齿厚上偏差：", "Text10"},
+    {"Label13", "齿厚下偏差：", "Text11"}, {"Label14", "变位系数：", "Text12"},
+    {"Label19", "接触园直径：", "Text17"}, {"Label15", "跨棒距：", "Text13"},
+    {"Label16", "跨棒上偏差：", "Text14"}, {"Label17", "跨棒下偏差：", "Text15"},
+    {"Label18", "量棒直径：", "Text16"},   {"Label20", "固定弦齿厚", "Text18"},
 };
 
 // Layout in twips.
 constexpr int kRowPitch = 420;
-constexpr int kBoxHeight = 300;
-constexpr int kLabelDrop = 45;
-constexpr int kLabelWidth = 1200;
-constexpr int kColumn1 = 30;
-constexpr int kColumn2 = 2580;
-constexpr int kBoxWidth = 1260;
 constexpr int kInputTop = 330;
 constexpr int kButtonTop = 2070;
 constexpr int kResultTop = 2850;
+
+// A row of the column whose labels start at `left`.
+RowLayout column(int left) {
+    return {.labelLeft = left, .labelWidth = 1200, .boxLeft = left + 1200 + 30, .boxWidth = 1260,
+            .boxHeight = 300, .labelDrop = 45};
+}
+const RowLayout kColumn1 = column(30);
+const RowLayout kColumn2 = column(2580);
 
 float heldSingle(double v) { return static_cast<float>(kernel::finiteOrFault(xzk::toSingle(v))); }
 
@@ -53,34 +51,12 @@ float heldSingle(double v) { return static_cast<float>(kernel::finiteOrFault(xzk
 
 const FormSpec& Formxzk::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("已知公法线长求齿厚，跨棒距");
-        s.clientWidth = 5145;
-        s.clientHeight = 4965;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
-
-        const auto label = [](const char* name, const char* caption, int left, int top) {
-            return ControlSpec{.kind = ControlKind::Label, .name = name, .caption = QString::fromUtf8(caption),
-                               .left = left, .top = top + kLabelDrop, .width = kLabelWidth,
-                               .height = kBoxHeight - 45, .align = Align::Right};
-        };
-        const auto box = [](const char* name, int left, int top, int tab) {
-            return ControlSpec{.kind = ControlKind::TextBox, .name = name, .left = left + kLabelWidth + 30,
-                               .top = top, .width = kBoxWidth, .height = kBoxHeight, .tabIndex = tab};
-        };
-        const auto rows = [&](const Row* table, int count, int firstTop, int leftCount, int firstTab) {
-            for (int i = 0; i < count; ++i) {
-                const int left = i < leftCount ? kColumn1 : kColumn2;
-                const int top = firstTop + (i < leftCount ? i : i - leftCount) * kRowPitch;
-                s.controls.push_back(label(table[i].label, table[i].caption, left, top));
-                s.controls.push_back(box(table[i].box, left, top, firstTab + i));
-            }
-        };
+        FormSpec s = fixedWindow(QStringLiteral("已知公法线长求齿厚，跨棒距"), 5145, 4965);
 
         s.controls.push_back({.kind = ControlKind::Label, .name = "Label1", .caption = QStringLiteral("提供参数"),
                               .left = 180, .top = 60, .width = 1500, .height = 255});
-        rows(kInputRows, 8, kInputTop, 4, 0);
+        int tab = 0;
+        addTwoColumns(s.controls, kInputRows, 4, kColumn1, kColumn2, kInputTop, kRowPitch, &tab);
         s.controls.push_back({.kind = ControlKind::Button, .name = "Command1",
                               .caption = QStringLiteral("开始计算"),
                               .left = 720, .top = kButtonTop, .width = 1440, .height = 375, .tabIndex = 8});
@@ -88,53 +64,18 @@ const FormSpec& Formxzk::spec() const {
                               .left = 2985, .top = kButtonTop, .width = 1440, .height = 375, .tabIndex = 9});
         s.controls.push_back({.kind = ControlKind::Label, .name = "Label10", .caption = QStringLiteral("计算结果"),
                               .left = 180, .top = kResultTop - 300, .width = 1500, .height = 255});
-        rows(kResultRows, 10, kResultTop, 5, 10);
+        tab = 10;
+        addTwoColumns(s.controls, kResultRows, 5, kColumn1, kColumn2, kResultTop, kRowPitch, &tab);
         return s;
     }();
     return design;
 }
 
 void Formxzk::bindControls() {
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Label8, "Label8");
-    bind(Label9, "Label9");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label12, "Label12");
-    bind(Label13, "Label13");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Label16, "Label16");
-    bind(Label17, "Label17");
-    bind(Label18, "Label18");
-    bind(Label19, "Label19");
-    bind(Label20, "Label20");
-    bind(Text1, "Text1");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Text5, "Text5");
-    bind(Text6, "Text6");
-    bind(Text7, "Text7");
-    bind(Text8, "Text8");
-    bind(Text9, "Text9");
-    bind(Text10, "Text10");
-    bind(Text11, "Text11");
-    bind(Text12, "Text12");
-    bind(Text13, "Text13");
-    bind(Text14, "Text14");
-    bind(Text15, "Text15");
-    bind(Text16, "Text16");
-    bind(Text17, "Text17");
-    bind(Text18, "Text18");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
+    BIND_CONTROLS(Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11,
+                  Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20, Text1,
+                  Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
+                  Text14, Text15, Text16, Text17, Text18, Command1, Command2);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
 }

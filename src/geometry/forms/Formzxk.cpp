@@ -7,35 +7,33 @@
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr int kBoxHeight = 270;
-constexpr int kLabelDrop = 30;  // a label's top below its box's top
+constexpr int kRowPitch = 360;
 
-ControlSpec label(const char* name, const char* caption, int left, int top, int width, const char* frame) {
-    return {.kind = ControlKind::Label, .name = name, .caption = QString::fromUtf8(caption), .left = left,
-            .top = top + kLabelDrop, .width = width, .height = kBoxHeight - 30, .container = frame,
-            .align = Align::Right};
+// A row of one column: label from labelLeft, box from boxLeft.
+RowLayout column(int labelLeft, int labelWidth, int boxLeft, int boxWidth, const char* frame) {
+    return {.labelLeft = labelLeft, .labelWidth = labelWidth, .boxLeft = boxLeft, .boxWidth = boxWidth,
+            .boxHeight = 270, .labelDrop = 30, .frame = frame};
 }
-ControlSpec box(const char* name, int left, int top, int width, const char* frame, int tab) {
-    return {.kind = ControlKind::TextBox, .name = name, .left = left, .top = top, .width = width,
-            .height = kBoxHeight, .container = frame, .tabIndex = tab};
-}
+
+const LabelledBox kInputs[] = {
+    {"Label1", "齿数：", "Text1"},       {"Label2", "模数：", "Text2"},
+    {"Label3", "压力角：", "Text3"},     {"Label4", "螺旋角：", "Text4"},
+    {"Label5", "法面齿厚：", "Text5"},   {"Label6", "齿厚上偏差：", "Text6"},
+    {"Label7", "齿厚下偏差：", "Text7"},
+};
 
 }  // namespace
 
 const FormSpec& Formzxk::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("已知齿厚求公法线，跨棒距");
-        s.clientWidth = 5850;
-        s.clientHeight = 5160;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("已知齿厚求公法线，跨棒距"), 5850, 5160);
 
         s.controls.push_back({.kind = ControlKind::Option, .name = "Option1",
                               .caption = QStringLiteral("考虑径跳公差Fr"), .left = 600, .top = 360,
@@ -54,22 +52,9 @@ const FormSpec& Formzxk::spec() const {
 
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("参数"),
                               .left = 120, .top = 840, .width = 5535, .height = 1815});
-        const char* leftLabels[] = {"齿数：", "模数：", "压力角：", "螺旋角："};
-        const char* rightLabels[] = {"法面齿厚：", "齿厚上偏差：", "齿厚下偏差："};
-        for (int i = 0; i < 4; ++i) {
-            static const char* labels[] = {"Label1", "Label2", "Label3", "Label4"};
-            static const char* boxes[] = {"Text1", "Text2", "Text3", "Text4"};
-            const int top = 360 + i * 360;
-            s.controls.push_back(label(labels[i], leftLabels[i], 60, top, 1080, "Frame1"));
-            s.controls.push_back(box(boxes[i], 1200, top, 1335, "Frame1", 2 + i));
-        }
-        for (int i = 0; i < 3; ++i) {
-            static const char* labels[] = {"Label5", "Label6", "Label7"};
-            static const char* boxes[] = {"Text5", "Text6", "Text7"};
-            const int top = 360 + i * 360;
-            s.controls.push_back(label(labels[i], rightLabels[i], 2640, top, 1380, "Frame1"));
-            s.controls.push_back(box(boxes[i], 4080, top, 1335, "Frame1", 6 + i));
-        }
+        int tab = 2;
+        addTwoColumns(s.controls, kInputs, 4, column(60, 1080, 1200, 1335, "Frame1"),
+                      column(2640, 1380, 4080, 1335, "Frame1"), 360, kRowPitch, &tab);
 
         s.controls.push_back({.kind = ControlKind::Button, .name = "Command1",
                               .caption = QStringLiteral("计算按钮"), .left = 1320, .top = 2760,
@@ -79,26 +64,22 @@ const FormSpec& Formzxk::spec() const {
 
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2", .caption = QStringLiteral("结果"),
                               .left = 120, .top = 3240, .width = 5295, .height = 1695});
+        // Each result row holds a box in both columns; the boxes keep their own tab indexes.
         struct Row {
-            const char* label;
-            const char* caption;
-            const char* box;
-            int tab;
+            LabelledBox left, right;
+            int leftTab, rightTab;
         };
-        const Row leftRows[] = {{"Label8", "跨齿数：", "Text14", 15},
-                                {"Label9", "公法线长：", "Text8", 9},
-                                {"Label10", "上偏差：", "Text9", 10},
-                                {"Label11", "下偏差：", "Text10", 11}};
-        const Row rightRows[] = {{"Label12", "跨棒距：", "Text11", 12},
-                                 {"Label13", "量棒直径:", "Text15", 17},
-                                 {"Label14", "上偏差：", "Text12", 13},
-                                 {"Label15", "下偏差：", "Text13", 14}};
-        for (int i = 0; i < 4; ++i) {
-            const int top = 240 + i * 360;
-            s.controls.push_back(label(leftRows[i].label, leftRows[i].caption, 60, top, 1080, "Frame2"));
-            s.controls.push_back(box(leftRows[i].box, 1200, top, 1335, "Frame2", leftRows[i].tab));
-            s.controls.push_back(label(rightRows[i].label, rightRows[i].caption, 2580, top, 1200, "Frame2"));
-            s.controls.push_back(box(rightRows[i].box, 3840, top, 1215, "Frame2", rightRows[i].tab));
+        const Row results[] = {{{"Label8", "跨齿数：", "Text14"}, {"Label12", "跨棒距：", "Text11"}, 15, 12},
+                               {{"Label9", "公法线长：", "Text8"}, {"Label13", "量棒直径:", "Text15"}, 9, 17},
+                               {{"Label10", "上偏差：", "Text9"}, {"Label14", "上偏差：", "Text12"}, 10, 13},
+                               {{"Label11", "下偏差：", "Text10"}, {"Label15", "下偏差：", "Text13"}, 11, 14}};
+        const RowLayout left = column(60, 1080, 1200, 1335, "Frame2");
+        const RowLayout right = column(2580, 1200, 3840, 1215, "Frame2");
+        int top = 240;
+        for (const Row& r : results) {
+            addRow(s.controls, left, r.left, top, r.leftTab);
+            addRow(s.controls, right, r.right, top, r.rightTab);
+            top += kRowPitch;
         }
         return s;
     }();
@@ -106,44 +87,10 @@ const FormSpec& Formzxk::spec() const {
 }
 
 void Formzxk::bindControls() {
-    bind(Option1, "Option1");
-    bind(Frame3, "Frame3");
-    bind(Option2, "Option2");
-    bind(Option3, "Option3");
-    bind(Frame1, "Frame1");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Text1, "Text1");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Text5, "Text5");
-    bind(Text6, "Text6");
-    bind(Text7, "Text7");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Frame2, "Frame2");
-    bind(Label8, "Label8");
-    bind(Label9, "Label9");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label12, "Label12");
-    bind(Label13, "Label13");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Text14, "Text14");
-    bind(Text8, "Text8");
-    bind(Text9, "Text9");
-    bind(Text10, "Text10");
-    bind(Text11, "Text11");
-    bind(Text15, "Text15");
-    bind(Text12, "Text12");
-    bind(Text13, "Text13");
+    BIND_CONTROLS(Option1, Frame3, Option2, Option3, Frame1, Label1, Label2, Label3, Label4, Label5, Label6,
+                  Label7, Text1, Text2, Text3, Text4, Text5, Text6, Text7, Command1, Command2, Frame2, Label8,
+                  Label9, Label10, Label11, Label12, Label13, Label14, Label15, Text14, Text8, Text9, Text10,
+                  Text11, Text15, Text12, Text13);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Option2, [this] { Option2_Click(); });

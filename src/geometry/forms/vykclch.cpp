@@ -6,6 +6,7 @@
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 #include <cmath>
@@ -21,16 +22,15 @@ constexpr int kRowTop = 420;
 constexpr int kRowPitch = 480;
 constexpr int kBoxHeight = 360;
 constexpr int kLabelDrop = 60;  // a label's top below its box's top
-constexpr int kLabelLeft = 120, kLabelWidth = 3060;
-constexpr int kBoxLeft = 3240, kBoxWidth = 1920;
 constexpr int kFrameWidth = 5400;
 
-struct Row {
-    const char* label;
-    const char* caption;
-    const char* box;
-};
-const Row kInputRows[] = {
+// The rows of both frames: the label from 120, the box from 3240.
+RowLayout rowsIn(const char* frame) {
+    return {.labelLeft = 120, .labelWidth = 3060, .boxLeft = 3240, .boxWidth = 1920, .boxHeight = kBoxHeight,
+            .labelDrop = kLabelDrop, .frame = frame};
+}
+
+const LabelledBox kInputRows[] = {
     {"Label1", "齿数：", "Text1"},
     {"Label2", "测绘齿顶圆直径：", "Text3"},
     {"Label3", "测绘齿根圆直径：", "Text5"},
@@ -39,7 +39,7 @@ const Row kInputRows[] = {
     {"Label6", "测绘齿顶圆螺旋角：", "Text11"},
     {"Label7", "中心距：", "Text13"},
 };
-const Row kOutputRows[] = {
+const LabelledBox kOutputRows[] = {
     {"Label8", "模数：", "Text15"},
     {"Label9", "齿形角：", "Text17"},
     {"Label10", "分度圆螺旋角：", "Text19"},
@@ -58,33 +58,15 @@ constexpr int kOutputFrameHeight = kRowTop + 4 * kRowPitch + kBoxHeight + 240;
 
 const FormSpec& vykclch::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮测绘");
-        s.clientWidth = kFrameWidth + 240;
-        s.clientHeight = kOutputFrameTop + kOutputFrameHeight + 120;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮测绘"), kFrameWidth + 240,
+                                 kOutputFrameTop + kOutputFrameHeight + 120);
         s.font = kBold;
 
         int tab = 0;
-        const auto rows = [&s, &tab](const Row* first, const Row* last, const char* frame) {
-            for (int i = 0; first + i != last; ++i) {
-                const Row& r = first[i];
-                const int top = kRowTop + i * kRowPitch;
-                s.controls.push_back({.kind = ControlKind::Label, .name = r.label,
-                                      .caption = QString::fromUtf8(r.caption), .left = kLabelLeft,
-                                      .top = top + kLabelDrop, .width = kLabelWidth, .height = kBoxHeight - 60,
-                                      .container = frame, .align = Align::Right});
-                s.controls.push_back({.kind = ControlKind::TextBox, .name = r.box, .left = kBoxLeft, .top = top,
-                                      .width = kBoxWidth, .height = kBoxHeight, .container = frame,
-                                      .tabIndex = tab++});
-            }
-        };
-
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1",
                               .caption = QStringLiteral("参数输入"), .left = 120, .top = kInputFrameTop,
                               .width = kFrameWidth, .height = kInputFrameHeight});
-        rows(std::begin(kInputRows), std::end(kInputRows), "Frame1");
+        addColumn(s.controls, kInputRows, rowsIn("Frame1"), kRowTop, kRowPitch, &tab);
 
         s.controls.push_back({.kind = ControlKind::Button, .name = "Command1", .caption = QStringLiteral("计算"),
                               .left = 840, .top = kButtonTop, .width = 1680, .height = kButtonHeight,
@@ -96,41 +78,16 @@ const FormSpec& vykclch::spec() const {
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2",
                               .caption = QStringLiteral("结果输出"), .left = 120, .top = kOutputFrameTop,
                               .width = kFrameWidth, .height = kOutputFrameHeight});
-        rows(std::begin(kOutputRows), std::end(kOutputRows), "Frame2");
+        addColumn(s.controls, kOutputRows, rowsIn("Frame2"), kRowTop, kRowPitch, &tab);
         return s;
     }();
     return design;
 }
 
 void vykclch::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Text1, "Text1");
-    bind(Text3, "Text3");
-    bind(Text5, "Text5");
-    bind(Text7, "Text7");
-    bind(Text9, "Text9");
-    bind(Text11, "Text11");
-    bind(Text13, "Text13");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Frame2, "Frame2");
-    bind(Label8, "Label8");
-    bind(Label9, "Label9");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label12, "Label12");
-    bind(Text15, "Text15");
-    bind(Text17, "Text17");
-    bind(Text19, "Text19");
-    bind(Text14, "Text14");
-    bind(Text21, "Text21");
+    BIND_CONTROLS(Frame1, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Text1, Text3, Text5, Text7,
+                  Text9, Text11, Text13, Command1, Command2, Frame2, Label8, Label9, Label10, Label11,
+                  Label12, Text15, Text17, Text19, Text14, Text21);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
 }

@@ -6,6 +6,7 @@
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 
 #include <cmath>
 
@@ -21,13 +22,8 @@ constexpr int kRowPitch = 480;
 constexpr int kBoxHeight = 360;
 constexpr int kLabelDrop = 60;  // a label's top below its box's top
 
-// Input rows: label, caption, field.
-struct InputRow {
-    const char* label;
-    const char* caption;
-    const char* field;
-};
-const InputRow kInputRows[] = {
+// Input rows: label, caption, field; the last two fields are lists.
+const LabelledBox kInputRows[] = {
     {"Label1", "小齿轮齿数：", "Text1"},
     {"Label2", "大齿轮齿数：", "Text16"},
     {"Label3", "大端端面模数：", "Text2"},
@@ -35,18 +31,12 @@ const InputRow kInputRows[] = {
     {"Label5", "轴交角：", "Combo1"},
     {"Label6", "螺旋角：", "Combo2"},
 };
-constexpr int kInLabelLeft = 120, kInLabelWidth = 2160;
-constexpr int kInBoxLeft = 2340, kInBoxWidth = 1740;
+const RowLayout kInputLayout{.labelLeft = 120, .labelWidth = 2160, .boxLeft = 2340, .boxWidth = 1740,
+                             .boxHeight = kBoxHeight, .labelDrop = kLabelDrop, .frame = "Frame1"};
 
 // Result rows from top to bottom: label, caption, pinion box, wheel box (none:
 // the pinion box holds the one value of the pair and spans both columns).
-struct OutputRow {
-    const char* label;
-    const char* caption;
-    const char* pinion;
-    const char* wheel;
-};
-const OutputRow kOutputRows[] = {
+const TwoBoxRow kOutputRows[] = {
     {"Label9", "分度圆直径：", "Text7", "Text8"},
     {"Label10", "节锥角：", "Text9", "Text10"},
     {"Label11", "外锥距：", "Text11", nullptr},
@@ -58,31 +48,17 @@ const OutputRow kOutputRows[] = {
 };
 constexpr int kOutHeadTop = 360;
 constexpr int kOutRowTop = 780;
-constexpr int kOutLabelLeft = 120, kOutLabelWidth = 2640;
 constexpr int kPinionLeft = 2820, kWheelLeft = 4500, kColumnWidth = 1560;
+const RowLayout kOutputLayout{.labelLeft = 120, .labelWidth = 2640, .boxLeft = kPinionLeft,
+                              .boxWidth = kColumnWidth, .boxHeight = kBoxHeight, .labelDrop = kLabelDrop,
+                              .frame = "Frame2"};
 
 }  // namespace
 
 const FormSpec& vykhczcljs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("弧齿锥齿轮计算");
-        s.clientWidth = 10920;
-        s.clientHeight = 4980;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("弧齿锥齿轮计算"), 10920, 4980);
         s.font = kBold;
-
-        const auto label = [](const char* name, const char* caption, int left, int top, int width,
-                              const char* frame, Align align) {
-            return ControlSpec{.kind = ControlKind::Label, .name = name, .caption = QString::fromUtf8(caption),
-                               .left = left, .top = top + kLabelDrop, .width = width,
-                               .height = kBoxHeight - 60, .container = frame, .align = align};
-        };
-        const auto box = [](const char* name, int left, int top, int width, const char* frame, int tab) {
-            return ControlSpec{.kind = ControlKind::TextBox, .name = name, .left = left, .top = top,
-                               .width = width, .height = kBoxHeight, .container = frame, .tabIndex = tab};
-        };
 
         // Input frame on the left.
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1",
@@ -90,10 +66,10 @@ const FormSpec& vykhczcljs::spec() const {
                               .left = 120, .top = 120, .width = 4320, .height = 3420});
         int tab = 0;
         for (int i = 0; i < 6; ++i) {
-            const InputRow& r = kInputRows[i];
+            const LabelledBox& r = kInputRows[i];
             const int top = kRowTop + i * kRowPitch;
-            s.controls.push_back(label(r.label, r.caption, kInLabelLeft, top, kInLabelWidth, "Frame1", Align::Right));
-            ControlSpec field = box(r.field, kInBoxLeft, top, kInBoxWidth, "Frame1", tab++);
+            s.controls.push_back(rowLabel(kInputLayout, r.label, r.caption, top));
+            ControlSpec field = rowBox(kInputLayout, r.box, top, tab++);
             if (i == 4) {
                 field.kind = ControlKind::Combo;
                 field.caption = QStringLiteral("90");
@@ -117,67 +93,21 @@ const FormSpec& vykhczcljs::spec() const {
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2",
                               .caption = QStringLiteral("输出结果"),
                               .left = 4560, .top = 120, .width = 6240, .height = 4740});
-        s.controls.push_back(label("Label7", "小齿轮", kPinionLeft, kOutHeadTop, kColumnWidth, "Frame2",
-                                   Align::Center));
-        s.controls.push_back(label("Label8", "大齿轮", kWheelLeft, kOutHeadTop, kColumnWidth, "Frame2",
-                                   Align::Center));
-        for (int i = 0; i < 8; ++i) {
-            const OutputRow& r = kOutputRows[i];
-            const int top = kOutRowTop + i * kRowPitch;
-            s.controls.push_back(
-                label(r.label, r.caption, kOutLabelLeft, top, kOutLabelWidth, "Frame2", Align::Right));
-            if (r.wheel) {
-                s.controls.push_back(box(r.pinion, kPinionLeft, top, kColumnWidth, "Frame2", tab++));
-                s.controls.push_back(box(r.wheel, kWheelLeft, top, kColumnWidth, "Frame2", tab++));
-            } else {
-                s.controls.push_back(
-                    box(r.pinion, kPinionLeft, top, kWheelLeft + kColumnWidth - kPinionLeft, "Frame2", tab++));
-            }
-        }
+        s.controls.push_back(labelSpec("Label7", "小齿轮", kPinionLeft, kOutHeadTop + kLabelDrop, kColumnWidth,
+                                       kBoxHeight - kLabelDrop, "Frame2", Align::Center));
+        s.controls.push_back(labelSpec("Label8", "大齿轮", kWheelLeft, kOutHeadTop + kLabelDrop, kColumnWidth,
+                                       kBoxHeight - kLabelDrop, "Frame2", Align::Center));
+        addTwoBoxRows(s.controls, kOutputRows, kOutputLayout, kWheelLeft, kOutRowTop, kRowPitch, &tab);
         return s;
     }();
     return design;
 }
 
 void vykhczcljs::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Text1, "Text1");
-    bind(Text16, "Text16");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Combo1, "Combo1");
-    bind(Combo2, "Combo2");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Frame2, "Frame2");
-    bind(Label7, "Label7");
-    bind(Label8, "Label8");
-    bind(Label9, "Label9");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label12, "Label12");
-    bind(Label13, "Label13");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Label16, "Label16");
-    bind(Text7, "Text7");
-    bind(Text8, "Text8");
-    bind(Text9, "Text9");
-    bind(Text10, "Text10");
-    bind(Text11, "Text11");
-    bind(Text12, "Text12");
-    bind(Text13, "Text13");
-    bind(Text6, "Text6");
-    bind(Text5, "Text5");
-    bind(Text14, "Text14");
-    bind(Text15, "Text15");
-    bind(Text17, "Text17");
+    BIND_CONTROLS(Frame1, Label1, Label2, Label3, Label4, Label5, Label6, Text1, Text16, Text2, Text3, Combo1,
+                  Combo2, Command1, Command2, Frame2, Label7, Label8, Label9, Label10, Label11, Label12,
+                  Label13, Label14, Label15, Label16, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
+                  Text6, Text5, Text14, Text15, Text17);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
 }

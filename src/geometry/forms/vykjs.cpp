@@ -8,40 +8,36 @@
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 
 using namespace platform;
 
 namespace {
 
 constexpr int kBoxHeight = 300;
+constexpr int kRowTop = 360;
 constexpr int kRowPitch = 360;
-constexpr int kLabelDrop = 30;  // a label's top below its box's top
 
-ControlSpec label(const char* name, const char* caption, int left, int top, int width, const char* frame) {
-    return {.kind = ControlKind::Label, .name = name, .caption = QString::fromUtf8(caption), .left = left,
-            .top = top + kLabelDrop, .width = width, .height = kBoxHeight - 30, .container = frame,
-            .align = Align::Right};
-}
-ControlSpec box(const char* name, int left, int top, int width, const char* frame) {
-    return {.kind = ControlKind::TextBox, .name = name, .left = left, .top = top, .width = width,
-            .height = kBoxHeight, .container = frame};
+// A row of one column: label from labelLeft, box from boxLeft.
+RowLayout column(int labelLeft, int labelWidth, int boxLeft, int boxWidth, const char* frame) {
+    return {.labelLeft = labelLeft, .labelWidth = labelWidth, .boxLeft = boxLeft, .boxWidth = boxWidth,
+            .boxHeight = kBoxHeight, .labelDrop = 30, .frame = frame};
 }
 
-struct Row {
-    const char* label;
-    const char* caption;
-    const char* box;
+const LabelledBox kLeftInputs[] = {
+    {"Label1", "齿数：", "Text1"},
+    {"Label2", "模数：", "Text2"},
+    {"Label3", "压力角：", "Text3"},
+    {"Label4", "螺旋角：", "Text4"},
 };
 
 // Results: d, db, base helix angle, ha, hf, h, da, df on the left; sn, k, Wk,
 // dp, M, sc, hc on the right.
-const Row kLeftResults[] = {
-    {"Label8", "分度圆直径d：", "Text6"},   {"Label9", "基圆直径db：", "Text12"},
-    {"Label10", "基圆螺旋角Bb：", "Text13"}, {"Label11", "齿顶高ha：", "Text7"},
-    {"Label12", "齿根高hf：", "Text8"},     {"Label13", "全齿高h：", "Text9"},
-    {"Label14", "齿顶圆直径da：", "Text10"}, {"Label15", "齿根圆直径df：", "Text11"},
-};
-const Row kRightResults[] = {
+const LabelledBox kResults[] = {
+    {"Label8", "分度圆直径d：", "Text6"},     {"Label9", "基圆直径db：", "Text12"},
+    {"Label10", "基圆螺旋角Bb：", "Text13"},  {"Label11", "齿顶高ha：", "Text7"},
+    {"Label12", "齿根高hf：", "Text8"},       {"Label13", "全齿高h：", "Text9"},
+    {"Label14", "齿顶圆直径da：", "Text10"},  {"Label15", "齿根圆直径df：", "Text11"},
     {"Label16", "分度圆弧齿厚Sn：", "Text14"}, {"Label17", "跨齿数k：", "Text15"},
     {"Label18", "公法线长Wk：", "Text16"},    {"Label19", "量棒直径dp：", "Text17"},
     {"Label20", "跨棒距Mk：", "Text18"},      {"Label21", "固定弦齿厚Sc：", "Text19"},
@@ -52,33 +48,20 @@ const Row kRightResults[] = {
 
 const FormSpec& vykjs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("齿轮计算");
-        s.clientWidth = 6600;
-        s.clientHeight = 6240;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("齿轮计算"), 6600, 6240);
 
         // Inputs: z, mn, pressure angle, helix angle on the left; x and the two
         // coefficients on the right, the span number options below them.
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("参数输入"),
                               .left = 120, .top = 120, .width = 6360, .height = 1920});
-        const Row leftInputs[] = {{"Label1", "齿数：", "Text1"},
-                                  {"Label2", "模数：", "Text2"},
-                                  {"Label3", "压力角：", "Text3"},
-                                  {"Label4", "螺旋角：", "Text4"}};
-        for (int i = 0; i < 4; ++i) {
-            const int top = 360 + i * kRowPitch;
-            s.controls.push_back(label(leftInputs[i].label, leftInputs[i].caption, 120, top, 960, "Frame1"));
-            s.controls.push_back(box(leftInputs[i].box, 1140, top, 1560, "Frame1"));
-        }
-        s.controls.push_back(label("Label5", "变位系数：", 2880, 360, 1860, "Frame1"));
-        s.controls.push_back(box("Text5", 4800, 360, 1320, "Frame1"));
-        s.controls.push_back(label("Label6", "齿顶高系数han：", 2880, 720, 1860, "Frame1"));
+        addColumn(s.controls, kLeftInputs, column(120, 960, 1140, 1560, "Frame1"), kRowTop, kRowPitch);
+        const RowLayout right = column(2880, 1860, 4800, 1320, "Frame1");
+        addRow(s.controls, right, {"Label5", "变位系数：", "Text5"}, 360);
+        s.controls.push_back(rowLabel(right, "Label6", "齿顶高系数han：", 720));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo1", .caption = QStringLiteral("1"),
                               .left = 4800, .top = 720, .width = 1320, .height = kBoxHeight,
                               .container = "Frame1", .items = {QStringLiteral("1")}});
-        s.controls.push_back(label("Label7", "径向间隙系数can：", 2880, 1080, 1860, "Frame1"));
+        s.controls.push_back(rowLabel(right, "Label7", "径向间隙系数can：", 1080));
         s.controls.push_back({.kind = ControlKind::Combo, .name = "Combo2", .caption = QStringLiteral("0.25"),
                               .left = 4800, .top = 1080, .width = 1320, .height = kBoxHeight,
                               .container = "Frame1", .items = {QStringLiteral("0.25")}});
@@ -99,74 +82,19 @@ const FormSpec& vykjs::spec() const {
 
         s.controls.push_back({.kind = ControlKind::Frame, .name = "Frame2", .caption = QStringLiteral("结果输出"),
                               .left = 120, .top = 2640, .width = 6360, .height = 3480});
-        for (int i = 0; i < 8; ++i) {
-            const int top = 360 + i * kRowPitch;
-            s.controls.push_back(label(kLeftResults[i].label, kLeftResults[i].caption, 60, top, 1620, "Frame2"));
-            s.controls.push_back(box(kLeftResults[i].box, 1740, top, 1320, "Frame2"));
-        }
-        for (int i = 0; i < 7; ++i) {
-            const int top = 360 + i * kRowPitch;
-            s.controls.push_back(
-                label(kRightResults[i].label, kRightResults[i].caption, 3120, top, 1740, "Frame2"));
-            s.controls.push_back(box(kRightResults[i].box, 4920, top, 1320, "Frame2"));
-        }
+        addTwoColumns(s.controls, kResults, 8, column(60, 1620, 1740, 1320, "Frame2"),
+                      column(3120, 1740, 4920, 1320, "Frame2"), kRowTop, kRowPitch);
         return s;
     }();
     return design;
 }
 
 void vykjs::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Text1, "Text1");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Text5, "Text5");
-    bind(Combo1, "Combo1");
-    bind(Combo2, "Combo2");
-    bind(Frame3, "Frame3");
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Frame2, "Frame2");
-    bind(Label8, "Label8");
-    bind(Label9, "Label9");
-    bind(Label10, "Label10");
-    bind(Label11, "Label11");
-    bind(Label12, "Label12");
-    bind(Label13, "Label13");
-    bind(Label14, "Label14");
-    bind(Label15, "Label15");
-    bind(Label16, "Label16");
-    bind(Label17, "Label17");
-    bind(Label18, "Label18");
-    bind(Label19, "Label19");
-    bind(Label20, "Label20");
-    bind(Label21, "Label21");
-    bind(Label22, "Label22");
-    bind(Text6, "Text6");
-    bind(Text12, "Text12");
-    bind(Text13, "Text13");
-    bind(Text7, "Text7");
-    bind(Text8, "Text8");
-    bind(Text9, "Text9");
-    bind(Text10, "Text10");
-    bind(Text11, "Text11");
-    bind(Text14, "Text14");
-    bind(Text15, "Text15");
-    bind(Text16, "Text16");
-    bind(Text17, "Text17");
-    bind(Text18, "Text18");
-    bind(Text19, "Text19");
-    bind(Text20, "Text20");
+    BIND_CONTROLS(Frame1, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Text1, Text2, Text3, Text4,
+                  Text5, Combo1, Combo2, Frame3, Option1, Option2, Command1, Command2, Frame2, Label8, Label9,
+                  Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19,
+                  Label20, Label21, Label22, Text6, Text12, Text13, Text7, Text8, Text9, Text10, Text11,
+                  Text14, Text15, Text16, Text17, Text18, Text19, Text20);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
 }

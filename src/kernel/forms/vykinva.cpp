@@ -4,6 +4,7 @@
 
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -17,12 +18,7 @@ constexpr std::uint32_t kOptionColour = 0x00C0C0FF;
 
 const FormSpec& vykinva::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("渐开线inva、a互算查询");
-        s.clientWidth = 6000;
-        s.clientHeight = 2640;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("渐开线inva、a互算查询"), 6000, 2640);
         s.controls = {
             {.kind = ControlKind::Option, .name = "Option1", .caption = QStringLiteral("由inva求a"),
              .left = 600, .top = 180, .width = 2040, .height = 375, .font = kBold,
@@ -54,16 +50,7 @@ const FormSpec& vykinva::spec() const {
 }
 
 void vykinva::bindControls() {
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Label1, "Label1");
-    bind(Text1, "Text1");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Label2, "Label2");
-    bind(Text2, "Text2");
-    bind(Label3, "Label3");
-    bind(Text3, "Text3");
+    BIND_CONTROLS(Option1, Option2, Label1, Text1, Command1, Command2, Label2, Text2, Label3, Text3);
     onClick(Option1, [this] { Option1_Click(); });
     onClick(Option2, [this] { Option2_Click(); });
     onClick(Command1, [this] { Command1_Click(); });

@@ -5,6 +5,7 @@
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
 #include "kernel/trigonometry.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 
 using namespace platform;
@@ -38,12 +39,7 @@ ControlSpec functionButton(const char* name, const QString& caption, int column,
 
 const FormSpec& vykjdchd::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("角度、分、秒转换及三角函数");
-        s.clientWidth = 7710;
-        s.clientHeight = 3840;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("角度、分、秒转换及三角函数"), 7710, 3840);
         s.controls = {
             {.kind = ControlKind::Frame, .name = "Frame1", .caption = QStringLiteral("提供数据"),
              .left = 120, .top = 120, .width = 3960, .height = 1560},
@@ -85,24 +81,8 @@ const FormSpec& vykjdchd::spec() const {
 }
 
 void vykjdchd::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Label3, "Label3");
-    bind(Label1, "Label1");
-    bind(TxtDEC, "TxtDEC");
-    bind(Frame2, "Frame2");
-    bind(Label2, "Label2");
-    bind(TxtDFM, "TxtDFM");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Command3, "Command3");
-    bind(Command4, "Command4");
-    bind(Command5, "Command5");
-    bind(Command6, "Command6");
-    bind(Command7, "Command7");
-    bind(Command8, "Command8");
-    bind(Command9, "Command9");
-    bind(Command10, "Command10");
-    bind(Command11, "Command11");
+    BIND_CONTROLS(Frame1, Label3, Label1, TxtDEC, Frame2, Label2, TxtDFM, Command1, Command2, Command3,
+                  Command4, Command5, Command6, Command7, Command8, Command9, Command10, Command11);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Command3, [this] { Command3_Click(); });

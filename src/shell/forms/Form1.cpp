@@ -28,8 +28,7 @@ const FormSpec& Form1::spec() const {
 }
 
 void Form1::bindControls() {
-    bind(MonthView1, "MonthView1");
-    bind(OLE1, "OLE1");
+    BIND_CONTROLS(MonthView1, OLE1);
     // The calendar's design state: it always opens on the stored date, never on today.
     // Month and day names in Chinese, like every other text of the program.
     MonthView1->setLocale(QLocale(QLocale::Chinese, QLocale::China));

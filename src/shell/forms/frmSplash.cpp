@@ -39,12 +39,7 @@ const FormSpec& frmSplash::spec() const {
 }
 
 void frmSplash::bindControls() {
-    bind(vykcpjs, "vykcpjs");
-    bind(vyk, "vyk");
-    bind(imgLogo, "imgLogo");
-    bind(lblVersion, "lblVersion");
-    bind(Label3, "Label3");
-    bind(Command1, "Command1");
+    BIND_CONTROLS(vykcpjs, vyk, imgLogo, lblVersion, Label3, Command1);
     onClick(Command1, [this] { Command1_Click(); });
 }
 

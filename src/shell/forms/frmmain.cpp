@@ -33,9 +33,7 @@ const FormSpec& frmmain::spec() const {
 }
 
 void frmmain::bindControls() {
-    bind(Label1, "Label1");
-    bind(cmdrestart, "cmdrestart");
-    bind(cmdclose, "cmdclose");
+    BIND_CONTROLS(Label1, cmdrestart, cmdclose);
     onClick(cmdrestart, [this] { cmdrestart_Click(); });
     onClick(cmdclose, [this] { cmdclose_Click(); });
 }

@@ -4,6 +4,7 @@
 #include "gearpair/forms/measurement_prompts.h"
 #include "kernel/fault.h"
 #include "platform/calculation.h"
+#include "platform/design.h"
 #include "platform/dialogs.h"
 #include "spline/pins.h"
 
@@ -92,12 +93,7 @@ const char* lineName(int number) {
 
 const FormSpec& vykzkxhjjs::spec() const {
     static const FormSpec design = [] {
-        FormSpec s;
-        s.caption = QStringLiteral("花键计算(GB/T 3478.1-1995)");
-        s.clientWidth = 10365;
-        s.clientHeight = 8580;
-        s.border = Border::FixedSingle;
-        s.maxButton = false;
+        FormSpec s = fixedWindow(QStringLiteral("花键计算(GB/T 3478.1-1995)"), 10365, 8580);
         s.font = FontSpec{.points = 9};
         const FontSpec buttonFont{.face = FontFace::Li, .points = 14.25, .bold = true};
 
@@ -237,40 +233,13 @@ const FormSpec& vykzkxhjjs::spec() const {
 }
 
 void vykzkxhjjs::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Frame2, "Frame2");
-    bind(Option1, "Option1");
-    bind(Option2, "Option2");
-    bind(Text1, "Text1");
-    bind(Combo5, "Combo5");
-    bind(Combo2, "Combo2");
-    bind(Text19, "Text19");
-    bind(Text4, "Text4");
-    bind(Combo1, "Combo1");
-    bind(Combo3, "Combo3");
-    bind(Label46, "Label46");
-    bind(Combo4, "Combo4");
-    bind(Option3, "Option3");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
-    bind(Frame3, "Frame3");
-    const std::pair<QPointer<QLineEdit>*, const char*> boxes[] = {
-        {&Text5, "Text5"},   {&Text56, "Text56"}, {&Text30, "Text30"}, {&Text57, "Text57"},
-        {&Text11, "Text11"}, {&Text58, "Text58"}, {&Text6, "Text6"},   {&Text14, "Text14"},
-        {&Text3, "Text3"},   {&Text22, "Text22"}, {&Text31, "Text31"}, {&Text35, "Text35"},
-        {&Text32, "Text32"}, {&Text36, "Text36"}, {&Text20, "Text20"}, {&Text23, "Text23"},
-        {&Text33, "Text33"}, {&Text37, "Text37"}, {&Text34, "Text34"}, {&Text38, "Text38"},
-        {&Text12, "Text12"}, {&Text50, "Text50"}, {&Text54, "Text54"}, {&Text55, "Text55"},
-        {&Text21, "Text21"}, {&Text51, "Text51"}, {&Text13, "Text13"}, {&Text52, "Text52"},
-        {&Text49, "Text49"}, {&Text48, "Text48"}, {&Text47, "Text47"}, {&Text39, "Text39"},
-        {&Text40, "Text40"}, {&Text7, "Text7"},   {&Text18, "Text18"}, {&Text8, "Text8"},
-        {&Text16, "Text16"}, {&Text9, "Text9"},   {&Text17, "Text17"}, {&Text10, "Text10"},
-        {&Text15, "Text15"}, {&Text2, "Text2"},   {&Text53, "Text53"}, {&Text24, "Text24"},
-        {&Text27, "Text27"}, {&Text25, "Text25"}, {&Text28, "Text28"}, {&Text26, "Text26"},
-        {&Text29, "Text29"}, {&Text43, "Text43"}, {&Text46, "Text46"}, {&Text42, "Text42"},
-        {&Text44, "Text44"}, {&Text41, "Text41"}, {&Text45, "Text45"},
-    };
-    for (const auto& [member, name] : boxes) bind(*member, name);
+    BIND_CONTROLS(Frame1, Frame2, Option1, Option2, Text1, Combo5, Combo2, Text19, Text4, Combo1, Combo3,
+                  Label46, Combo4, Option3, Command1, Command2, Frame3);
+    BIND_CONTROLS(Text5, Text56, Text30, Text57, Text11, Text58, Text6, Text14, Text3, Text22, Text31, Text35,
+                  Text32, Text36, Text20, Text23, Text33, Text37, Text34, Text38, Text12, Text50, Text54,
+                  Text55, Text21, Text51, Text13, Text52, Text49, Text48, Text47, Text39, Text40, Text7,
+                  Text18, Text8, Text16, Text9, Text17, Text10, Text15, Text2, Text53, Text24, Text27, Text25,
+                  Text28, Text26, Text29, Text43, Text46, Text42, Text44, Text41, Text45);
 
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });

@@ -66,23 +66,8 @@ const FormSpec& vyklwjbcc::spec() const {
 }
 
 void vyklwjbcc::bindControls() {
-    bind(Frame1, "Frame1");
-    bind(Frame2, "Frame2");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(Label5, "Label5");
-    bind(Label6, "Label6");
-    bind(Combo1, "Combo1");
-    bind(Option1, "Option1");
-    bind(Text2, "Text2");
-    bind(Text3, "Text3");
-    bind(Text4, "Text4");
-    bind(Text5, "Text5");
-    bind(Text6, "Text6");
-    bind(Command1, "Command1");
-    bind(Command2, "Command2");
+    BIND_CONTROLS(Frame1, Frame2, Label1, Label2, Label3, Label4, Label5, Label6, Combo1, Option1, Text2,
+                  Text3, Text4, Text5, Text6, Command1, Command2);
     onClick(Command1, [this] { Command1_Click(); });
     onClick(Command2, [this] { Command2_Click(); });
     onClick(Option1, [this] { Option1_Click(); });
