@@ -237,7 +237,7 @@ TEST_F(Vykcljs, GradeOutsideTheTablesLeavesTolerancesAndReadsStaleDeviations) {
 }
 
 TEST_F(Vykcljs, GradeThatIsNoNumberWarnsAfterTheMeasurementSizes) {
-    for (const QString grade : {QString(), QStringLiteral("7a"), QStringLiteral("-")}) {
+    for (const QString& grade : {QString(), QStringLiteral("7a"), QStringLiteral("-")}) {
         SCOPED_TRACE(grade.toStdString());
         markBoxes(resultBoxes());
         dialogs.clear();

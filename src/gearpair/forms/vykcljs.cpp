@@ -341,7 +341,6 @@ double shown(const QLineEdit* box) { return valueOrFault(kernel::readNumberCheck
 
 // The internal pair: the pinion (gear 1) in the internal gear (gear 2) cut by a shaper cutter.
 void vykcljs::internalPairStep(Calculation& c) {
-    const PairBoxes boxes = pairBoxes();
     const PairData& p = c.p;
     beepAndMessage(QStringLiteral("齿轮2内齿轮"), QStringLiteral("请注意"), Icon::Information);
     ShaperCutter cutter;
