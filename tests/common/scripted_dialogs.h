@@ -46,6 +46,8 @@ public:
     // The answers of the coming input boxes, in order. std::nullopt is Cancel.
     void answer(const std::optional<QString>& text);
     void cancel() { answer(std::nullopt); }
+    // Drops the answers not used yet.
+    void forgetAnswers() { answers_.clear(); }
 
     std::vector<Box> transcript;
     int unansweredInputs = 0;  // input boxes shown with no scripted answer left (answered Cancel)
