@@ -146,11 +146,6 @@ std::optional<int> isoDiameterRow(double d)
     return firstRangeHolding(kDiameterRanges, d);
 }
 
-bool isoHoldsGrade(IsoQuantity quantity, double grade)
-{
-    return wholeGrade(grade, lowestGrade(quantity)).has_value();
-}
-
 std::optional<double> isoTolerance(IsoQuantity quantity, double d, double mn, double grade)
 {
     const std::optional<int> q = wholeGrade(grade, lowestGrade(quantity));
