@@ -70,11 +70,6 @@ double centreDistanceDeviationUm(double a, double grade) {
     return fa;
 }
 
-double proposedCentreDistance(double z, double mn, double betaDegrees) {
-    const double beta = betaDegrees * kernel::kShortPi / 180;
-    return (mn / std::cos(beta)) * z;
-}
-
 std::optional<QString> centreDistanceDefaultText(double d) {
     if (!std::isfinite(d)) return std::nullopt;
     const double rounded = roundThreeDecimalsAwayFromZero(d);

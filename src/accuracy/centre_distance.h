@@ -16,10 +16,6 @@ namespace accuracy {
 // IT11); any other grade gives 0.
 double centreDistanceDeviationUm(double a, double grade);
 
-// Reference diameter proposed as the centre distance: the helix angle in decimal
-// degrees turns into radians with the short pi, then d = (mn / cos beta) x z.
-double proposedCentreDistance(double z, double mn, double betaDegrees);
-
 // Default text of the centre distance prompt: d rounded to three decimals as a
 // fixed-point format rounds (halves away from zero), written as blank-signed
 // number text (" 60", " 61.25"). No text for a d that is not finite.

@@ -1,20 +1,17 @@
 // GB 10095-88 tolerance tables of the individual gear errors and their lookups.
 #include "accuracy/gb10095_88.h"
 
+#include "accuracy/key_ranges.h"
+
 #include <array>
 
 namespace accuracy::gb10095_88 {
 namespace {
 
-struct Range {
-    double lo;
-    double hi;
-};
-
 // Ranges in the order they are tested; both bounds belong to a range.
-constexpr std::array<Range, 4> kDiameterRanges{{{0, 125}, {125, 400}, {400, 800}, {800, 1600}}};
-constexpr std::array<Range, 4> kModuleRanges{{{1, 3.5}, {3.5, 6.3}, {6.3, 10}, {10, 16}}};
-constexpr std::array<Range, 6> kFaceWidthRanges{
+constexpr std::array<KeyRange, 4> kDiameterRanges{{{0, 125}, {125, 400}, {400, 800}, {800, 1600}}};
+constexpr std::array<KeyRange, 4> kModuleRanges{{{1, 3.5}, {3.5, 6.3}, {6.3, 10}, {10, 16}}};
+constexpr std::array<KeyRange, 6> kFaceWidthRanges{
     {{0, 40}, {40, 100}, {100, 160}, {160, 250}, {250, 400}, {400, 630}}};
 
 // Module rows per diameter row: the diameter row 0-125 stops at mn 10.
@@ -169,16 +166,6 @@ constexpr std::array<Grades, 6> kFbeta{{
     {{22, 28, 34, 55, 90, 140}},  // 400-630
 }};
 
-// Index of the first range that holds v (lo <= v <= hi), looking at the first
-// `count` ranges only. NaN lies in none.
-template <std::size_t N>
-std::optional<int> firstRange(const std::array<Range, N>& ranges, double v, int count = static_cast<int>(N)) {
-    for (int i = 0; i < count; ++i) {
-        if (ranges[i].lo <= v && v <= ranges[i].hi) return i;
-    }
-    return std::nullopt;
-}
-
 bool validDiameterModule(int dRow, int mRow) {
     return dRow >= 0 && dRow < static_cast<int>(kDiameterRanges.size()) && mRow >= 0 &&
            mRow < kModuleRowCount[dRow];
@@ -209,14 +196,14 @@ std::optional<int> gradeColumn(double grade) {
     return std::nullopt;
 }
 
-std::optional<int> diameterRow(double d) { return firstRange(kDiameterRanges, d); }
+std::optional<int> diameterRow(double d) { return firstRangeHolding(kDiameterRanges, d); }
 
 std::optional<int> moduleRow(int dRow, double mn) {
     if (dRow < 0 || dRow >= static_cast<int>(kDiameterRanges.size())) return std::nullopt;
-    return firstRange(kModuleRanges, mn, kModuleRowCount[dRow]);
+    return firstRangeHolding(std::span(kModuleRanges).first(kModuleRowCount[dRow]), mn);
 }
 
-std::optional<int> faceWidthRow(double b) { return firstRange(kFaceWidthRanges, b); }
+std::optional<int> faceWidthRow(double b) { return firstRangeHolding(kFaceWidthRanges, b); }
 
 std::optional<int> cell(Quantity q, int dRow, int mRow, int column) {
     if (!validDiameterModule(dRow, mRow) || !validColumn(column)) return 0;

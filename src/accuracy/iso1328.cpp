@@ -8,6 +8,7 @@
 // lies near enough to a rounding halfway point for double precision to matter.
 #include "accuracy/iso1328.h"
 
+#include "accuracy/key_ranges.h"
 #include "kernel/numtext.h"
 
 #include <cmath>
@@ -15,27 +16,22 @@
 namespace accuracy {
 namespace {
 
-struct Range {
-    double lo;
-    double hi;
-};
-
-constexpr Range kDiameterRanges[] = {{5, 20}, {20, 50}, {50, 125}, {125, 280}, {280, 560}};
+constexpr KeyRange kDiameterRanges[] = {{5, 20}, {20, 50}, {50, 125}, {125, 280}, {280, 560}};
 constexpr int kDiameterRowCount = 5;
 
 // Module ranges of fpt, Fp, Fα, ffα, fHα and Fr; the small diameters have
 // only the first few of them.
-constexpr Range kModuleRanges[] = {{0.5, 2}, {2, 3.5}, {3.5, 6}, {6, 10}, {10, 16}};
+constexpr KeyRange kModuleRanges[] = {{0.5, 2}, {2, 3.5}, {3.5, 6}, {6, 10}, {10, 16}};
 constexpr int kModuleRangeCount[kDiameterRowCount] = {2, 4, 5, 5, 5};
 
 // Radial module ranges of the radial composite tolerances F''i and f''i.
-constexpr Range kRadialModuleRanges[] = {{0.2, 0.5}, {0.5, 0.8}, {0.8, 1.0}, {1.0, 1.5},
-                                         {1.5, 2.5}, {2.5, 4.0}, {4.0, 6.0}, {6.0, 10}};
+constexpr KeyRange kRadialModuleRanges[] = {{0.2, 0.5}, {0.5, 0.8}, {0.8, 1.0}, {1.0, 1.5},
+                                            {1.5, 2.5}, {2.5, 4.0}, {4.0, 6.0}, {6.0, 10}};
 constexpr int kRadialModuleRangeCount[kDiameterRowCount] = {6, 8, 8, 8, 8};
 
 // Face width ranges of the helix tolerances: the rows of each diameter range
 // are a run [first, first + count) of this list.
-constexpr Range kFaceWidthRanges[] = {{4, 10}, {10, 20}, {20, 40}, {40, 80}, {80, 160}};
+constexpr KeyRange kFaceWidthRanges[] = {{4, 10}, {10, 20}, {20, 40}, {40, 80}, {80, 160}};
 struct FaceWidthRun {
     int first;
     int count;
@@ -59,18 +55,7 @@ constexpr OverridingCell kOverridingCells[] = {
     {IsoQuantity::ToothToToothRadialComposite, 4, 0, 7, 3.5},    // d 280-560, mn 0.2-0.5
 };
 
-// First range of ranges[0 .. count) with lo <= v <= hi. A value that is not
-// finite fails every comparison and so lies in no range.
-std::optional<int> firstRangeHolding(const Range* ranges, int count, double v)
-{
-    for (int i = 0; i < count; ++i) {
-        if (ranges[i].lo <= v && v <= ranges[i].hi)
-            return i;
-    }
-    return std::nullopt;
-}
-
-double geometricMean(const Range& r)
+double geometricMean(const KeyRange& r)
 {
     return std::sqrt(r.lo * r.hi);
 }
@@ -158,12 +143,7 @@ double roundRadial(double v)
 
 std::optional<int> isoDiameterRow(double d)
 {
-    return firstRangeHolding(kDiameterRanges, kDiameterRowCount, d);
-}
-
-bool isoHoldsGrade(IsoQuantity quantity, double grade)
-{
-    return wholeGrade(grade, lowestGrade(quantity)).has_value();
+    return firstRangeHolding(kDiameterRanges, d);
 }
 
 std::optional<double> isoTolerance(IsoQuantity quantity, double d, double mn, double grade)
@@ -177,9 +157,10 @@ std::optional<double> isoTolerance(IsoQuantity quantity, double d, double mn, do
         return 0.0;
 
     const bool radial = keyedByRadialModule(quantity);
-    const Range* moduleRanges = radial ? kRadialModuleRanges : kModuleRanges;
-    const int moduleCount = radial ? kRadialModuleRangeCount[*dRow] : kModuleRangeCount[*dRow];
-    const std::optional<int> mRow = firstRangeHolding(moduleRanges, moduleCount, mn);
+    const std::span<const KeyRange> moduleRanges =
+        radial ? std::span(kRadialModuleRanges).first(kRadialModuleRangeCount[*dRow])
+               : std::span(kModuleRanges).first(kModuleRangeCount[*dRow]);
+    const std::optional<int> mRow = firstRangeHolding(moduleRanges, mn);
     if (!mRow)
         return 0.0;
 
@@ -222,7 +203,7 @@ std::optional<double> isoHelixTolerance(IsoHelixQuantity quantity, double d, dou
         return 0.0;
     const FaceWidthRun run = kFaceWidthRuns[*dRow];
     const std::optional<int> bRow =
-        firstRangeHolding(kFaceWidthRanges + run.first, run.count, b);
+        firstRangeHolding(std::span(kFaceWidthRanges).subspan(run.first, run.count), b);
     if (!bRow)
         return 0.0;
 

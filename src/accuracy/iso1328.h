@@ -30,13 +30,11 @@ enum class IsoQuantity {
 // a d that is not finite.
 std::optional<int> isoDiameterRow(double d);
 
-// Whether the quantity has a column for this grade: a whole number 0..12 for
-// fpt, Fp and Fα, 4..12 for the others (7.0 counts as 7, 7.5 as no grade).
-bool isoHoldsGrade(IsoQuantity quantity, double grade);
-
 // The tolerance in µm. No value when the quantity has no column for the grade
-// (whatever d and mn are); 0 when the grade is held but d or mn falls in no row
-// (a d or mn that is not finite included).
+// (whatever d and mn are): the columns are the whole numbers 0..12 for fpt, Fp
+// and Fα, 4..12 for the others (7.0 counts as 7, 7.5 as no grade). 0 when the
+// grade is held but d or mn falls in no row (a d or mn that is not finite
+// included).
 std::optional<double> isoTolerance(IsoQuantity quantity, double d, double mn, double grade);
 
 // Least share of the face width that the contact pattern must cover:

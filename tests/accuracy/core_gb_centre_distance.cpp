@@ -1,5 +1,6 @@
 // Centre distance limit deviation fa and the default text of its prompt.
 #include "accuracy/centre_distance.h"
+#include "accuracy/reference_diameter.h"
 
 #include <gtest/gtest.h>
 
@@ -71,15 +72,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CentreDistanceDeviation, ::testing::ValuesIn(kFa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CentreDistancePrompt, ProposedDiameter) {
-    EXPECT_EQ(accuracy::proposedCentreDistance(20, 3, 0), 60);
-    EXPECT_EQ(accuracy::proposedCentreDistance(0, 3, 0), 0);
+    EXPECT_EQ(accuracy::referenceDiameter(20, 3, 0), 60);
+    EXPECT_EQ(accuracy::referenceDiameter(0, 3, 0), 0);
     // 180 degrees with the short pi: a cosine just above -1.
-    const double d180 = accuracy::proposedCentreDistance(20, 3, 180);
+    const double d180 = accuracy::referenceDiameter(20, 3, 180);
     EXPECT_LT(d180, -59.9999);
     EXPECT_GT(d180, -60.0001);
     // 90 degrees: the cosine of the short-pi angle is small but not 0.
-    EXPECT_TRUE(std::isfinite(accuracy::proposedCentreDistance(20, 3, 90)));
-    EXPECT_GT(accuracy::proposedCentreDistance(20, 3, 90), 1e9);
+    EXPECT_TRUE(std::isfinite(accuracy::referenceDiameter(20, 3, 90)));
+    EXPECT_GT(accuracy::referenceDiameter(20, 3, 90), 1e9);
 }
 
 TEST(CentreDistancePrompt, DefaultText) {

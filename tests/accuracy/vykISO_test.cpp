@@ -5,7 +5,6 @@
 #include "form_test.h"
 #include "platform/captionfit.h"
 
-#include <QSignalBlocker>
 #include <array>
 #include <optional>
 #include <vector>
@@ -33,11 +32,11 @@ protected:
     }
 
     // The ten boxes of Command1, in the order it writes them.
-    std::array<QLineEdit*, 10> lookupBoxes() const {
+    std::vector<QLineEdit*> lookupBoxes() const {
         return {w->Text3, w->Text11, w->Text12, w->Text16, w->Text4,
                 w->Text5, w->Text6,  w->Text7,  w->Text8,  w->Text15};
     }
-    std::array<QLineEdit*, 3> helixBoxes() const { return {w->Text10, w->Text13, w->Text14}; }
+    std::vector<QLineEdit*> helixBoxes() const { return {w->Text10, w->Text13, w->Text14}; }
 };
 
 // ---- Design --------------------------------------------------------------------
@@ -237,15 +236,12 @@ TEST_F(VykISO, DiameterOnASharedBoundTakesTheLowerRow) {
 TEST_F(VykISO, HelixAngleAsAngleTextOrDecimalDegrees) {
     enter("20", "1", "8.5", "8");
     click(w->Command1);
-    std::vector<QString> decimal;
-    for (QLineEdit* b : lookupBoxes()) decimal.push_back(b->text());
+    const BoxTexts decimal = boxTexts(lookupBoxes());
     EXPECT_EQ(w->Text4->text(), u("0.041"));  // d 20.22: 20-50
 
     enter("20", "1", "8d30'", "8");
     click(w->Command1);
-    std::vector<QString> angleText;
-    for (QLineEdit* b : lookupBoxes()) angleText.push_back(b->text());
-    EXPECT_EQ(angleText, decimal);
+    EXPECT_EQ(boxTexts(lookupBoxes()), decimal);
 
     enter("20", "1", "", "8");
     click(w->Command1);
@@ -263,26 +259,24 @@ TEST_F(VykISO, LookupWritesItsTenBoxesInOrder) {
 }
 
 TEST_F(VykISO, EachButtonWritesOnlyItsOwnBoxes) {
-    for (QLineEdit* b : helixBoxes()) type(b, QStringLiteral("keep"));
+    markBoxes(helixBoxes());
     enter("40", "2.5", "", "8");
     click(w->Command1);
-    for (QLineEdit* b : helixBoxes()) EXPECT_EQ(b->text(), u("keep")) << qPrintable(b->objectName());
+    EXPECT_EQ(writtenBoxes(helixBoxes()), QStringList());
 
-    std::vector<QString> before;
-    for (QLineEdit* b : lookupBoxes()) before.push_back(b->text());
+    const BoxTexts before = boxTexts(lookupBoxes());
     dialogs.answer(QStringLiteral("30"));
     click(w->Command3);
-    std::vector<QString> after;
-    for (QLineEdit* b : lookupBoxes()) after.push_back(b->text());
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(boxTexts(lookupBoxes()), before);
     EXPECT_EQ(w->Text10->text(), u("0.024"));  // d 100 (50-125), b 30 (20-40), grade 8
 }
 
 TEST_F(VykISO, LookupOverwritesEveryBoxOnEveryClick) {
-    for (QLineEdit* b : lookupBoxes()) type(b, QStringLiteral("old"));
+    markBoxes(lookupBoxes());
     enter("40", "2.5", "", "13");
     click(w->Command1);
-    for (QLineEdit* b : lookupBoxes()) EXPECT_NE(b->text(), u("old")) << qPrintable(b->objectName());
+    EXPECT_EQ(writtenBoxes(lookupBoxes()), QStringList({"Text3", "Text11", "Text12", "Text16", "Text4", "Text5",
+                                                        "Text6", "Text7", "Text8", "Text15"}));
 }
 
 // ---- Command3: the helix tolerances ------------------------------------------------
@@ -333,14 +327,14 @@ const HelixCase kHelixCases[] = {
 
 TEST_F(VykISO, HelixCases) {
     for (const HelixCase& c : kHelixCases) {
-        for (QLineEdit* b : helixBoxes()) type(b, QStringLiteral("keep"));
+        markBoxes(helixBoxes());
         enter(c.z, c.mn, c.beta, c.grade);
         dialogs.clear();
         dialogs.answer(c.answer ? std::optional<QString>(u(*c.answer)) : std::nullopt);
         click(w->Command3);
         EXPECT_EQ(dialogs.transcript, c.warned ? promptAndWarning() : promptOnly()) << c.what;
         if (!c.text10) {
-            for (QLineEdit* b : helixBoxes()) EXPECT_EQ(b->text(), u("keep")) << c.what;
+            EXPECT_EQ(writtenBoxes(helixBoxes()), QStringList()) << c.what;
             continue;
         }
         EXPECT_EQ(w->Text10->text(), u(c.text10)) << c.what;

@@ -2,7 +2,6 @@
 // calculate button through the window's controls with the scripted dialogs.
 #include "fits/forms/vykckjbbc.h"
 #include "fit_notices.h"
-#include "form_test.h"
 #include "platform/captionfit.h"
 
 #include <QPalette>
@@ -14,7 +13,7 @@ namespace {
 
 const QString kChooseText = QStringLiteral("请选择轴或孔");
 
-using Vykckjbbc = WindowTest<vykckjbbc>;
+using Vykckjbbc = DeviationWindowTest<vykckjbbc>;
 
 TEST_F(Vykckjbbc, OpensWithItsDesign) {
     ASSERT_TRUE(w->isLoaded());
@@ -164,26 +163,14 @@ class VykckjbbcCalculation : public Vykckjbbc, public ::testing::WithParamInterf
 
 TEST_P(VykckjbbcCalculation, BoxesAndResults) {
     const WindowCase& c = GetParam();
-    // Earlier results, which a stopped calculation leaves alone.
-    w->Text2->setText(QStringLiteral("earlier"));
-    w->Text3->setText(QStringLiteral("1"));
-    w->Text4->setText(QStringLiteral("2"));
+    showEarlierResults();
     if (c.option == Pick::Shaft) click(w->Option1);
     if (c.option == Pick::Hole) click(w->Option2);
     type(w->Text1, QString::fromUtf8(c.size));
     type(c.option == Pick::Hole ? w->Combo3.data() : w->Combo2.data(), QString::fromUtf8(c.letter));
     type(w->Combo1, QString::fromUtf8(c.grade));
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, c.boxes);
-    if (c.stops) {
-        EXPECT_EQ(w->Text2->text(), QStringLiteral("earlier"));
-        EXPECT_EQ(w->Text3->text(), QStringLiteral("1"));
-        EXPECT_EQ(w->Text4->text(), QStringLiteral("2"));
-    } else {
-        EXPECT_EQ(w->Text2->text(), QString::fromUtf8(c.designation));
-        EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.upper));
-        EXPECT_EQ(w->Text4->text(), QString::fromUtf8(c.lower));
-    }
+    expectOutcome(c.boxes, c.stops, c.designation, c.upper, c.lower);
 }
 
 const std::vector<Box> kNone;

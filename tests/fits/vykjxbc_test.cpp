@@ -2,7 +2,6 @@
 // window's controls with the scripted dialogs.
 #include "fits/forms/vykjxbc.h"
 #include "fit_notices.h"
-#include "form_test.h"
 #include "platform/captionfit.h"
 
 using namespace platform;
@@ -10,7 +9,7 @@ using namespace testing_support;
 
 namespace {
 
-using Vykjxbc = WindowTest<vykjxbc>;
+using Vykjxbc = DeviationWindowTest<vykjxbc>;
 
 TEST_F(Vykjxbc, OpensWithItsDesign) {
     ASSERT_TRUE(w->isLoaded());
@@ -79,23 +78,12 @@ class VykjxbcCalculation : public Vykjxbc, public ::testing::WithParamInterface<
 
 TEST_P(VykjxbcCalculation, BoxesAndResults) {
     const WindowCase& c = GetParam();
-    w->Text2->setText(QStringLiteral("earlier"));
-    w->Text3->setText(QStringLiteral("1"));
-    w->Text4->setText(QStringLiteral("2"));
+    showEarlierResults();
     type(w->Text1, QString::fromUtf8(c.size));
     type(w->Combo3, QString::fromUtf8(c.letter));
     type(w->Combo1, QString::fromUtf8(c.grade));
     click(w->Command1);
-    EXPECT_EQ(dialogs.transcript, c.boxes);
-    if (c.stops) {
-        EXPECT_EQ(w->Text2->text(), QStringLiteral("earlier"));
-        EXPECT_EQ(w->Text3->text(), QStringLiteral("1"));
-        EXPECT_EQ(w->Text4->text(), QStringLiteral("2"));
-    } else {
-        EXPECT_EQ(w->Text2->text(), QString::fromUtf8(c.designation));
-        EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.upper));
-        EXPECT_EQ(w->Text4->text(), QString::fromUtf8(c.lower));
-    }
+    expectOutcome(c.boxes, c.stops, c.designation, c.upper, c.lower);
 }
 
 const std::vector<Box> kNone;

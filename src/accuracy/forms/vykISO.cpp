@@ -1,6 +1,7 @@
 #include "accuracy/forms/vykISO.h"
 
 #include "accuracy/iso1328.h"
+#include "accuracy/reference_diameter.h"
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
 #include "platform/design.h"
@@ -134,11 +135,9 @@ vykISO::Inputs vykISO::readInputs() const {
     const double z = kernel::readNumber(Text1->text());
     const double mn = kernel::readNumber(Text2->text());
     const double grade = kernel::readNumber(Combo1->currentText());
-    const double betaDegrees = kernel::angleInputDegrees(Text9->text());
-    const double beta = (betaDegrees * kernel::kShortPi) / 180;
     // A diameter that is not finite (overflow, 0 · ∞) lies in no row of the
     // tables, which then give the zeros of "no row".
-    const double d = (mn / std::cos(beta)) * z;
+    const double d = accuracy::referenceDiameter(z, mn, kernel::angleInputDegrees(Text9->text()));
     return {d, mn, grade};
 }
 

@@ -2,12 +2,11 @@
 
 #include "accuracy/centre_distance.h"
 #include "accuracy/gb10095_88.h"
+#include "accuracy/reference_diameter.h"
 #include "kernel/angles.h"
 #include "kernel/numtext.h"
 #include "platform/design.h"
 #include "platform/dialogs.h"
-
-#include <cmath>
 
 using namespace platform;
 namespace gb = accuracy::gb10095_88;
@@ -99,13 +98,12 @@ void vykclcx1::bindControls() {
     onClick(Command4, [this] { Command4_Click(); });
 }
 
-// Every table keyed by the reference diameter d = z * mn / cos(beta).
+// Every table keyed by the reference diameter.
 void vykclcx1::Command1_Click() {
     const double z = kernel::readNumber(Text1->text());
     const double mn = kernel::readNumber(Text2->text());
-    const double beta = (kernel::angleInputDegrees(Text3->text()) * kernel::kShortPi) / 180;
     // A diameter that is not finite lies in no row, like any d outside 0 ... 1600.
-    const double d = z * (mn / std::cos(beta));
+    const double d = accuracy::referenceDiameter(z, mn, kernel::angleInputDegrees(Text3->text()));
     const double grade = kernel::readNumber(Combo1->currentText());
 
     const auto byModule = gb::diameterModuleLookup(d, mn, grade);
@@ -145,7 +143,7 @@ void vykclcx1::Command4_Click() {
     const double betaDegrees = kernel::readNumber(Text3->text());  // no angle texts here
     const double grade = kernel::readNumber(Combo1->currentText());
 
-    const double d = accuracy::proposedCentreDistance(z, mn, betaDegrees);
+    const double d = accuracy::referenceDiameter(z, mn, betaDegrees);
     // A diameter beyond the range of numbers has no text to propose.
     const QString proposed = accuracy::centreDistanceDefaultText(d).value_or(QString());
     const auto a = askNumber(QStringLiteral("请输入齿轮副的中心距："), QStringLiteral("齿轮副的中心距"), proposed);
