@@ -113,10 +113,9 @@ std::optional<double> tablePinDiameter(Kind kind, double alphaDegrees, double m,
 
 std::optional<double> proposedPinDiameter(Kind kind, const Geometry& geo, double m, double z,
                                           double limitWidth, double diameterShift) {
-    const std::optional<double> df0 = formDiameter(geo, 0);
-    if (!df0) return std::nullopt;
-    const double dii0 = *df0 + 0.2 * m;
-    const double dx = (geo.Dee + diameterShift + dii0) / 2;
+    const std::optional<double> dii0 = internalMinorDiameter(geo, m);
+    if (!dii0) return std::nullopt;
+    const double dx = (geo.Dee + diameterShift + *dii0) / 2;
     if (dx == 0) return std::nullopt;
     const std::optional<double> alphaX = arcCosine(geo.Db / dx);
     if (!alphaX) return std::nullopt;

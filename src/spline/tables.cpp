@@ -56,12 +56,6 @@ std::optional<int> firstRowHolding(double dei, const int (&rows)[2]) {
     return std::nullopt;
 }
 
-void takeStandardTolerances(DiameterTolerances& t, const DiameterRow& row) {
-    t.it10 = row.it10;
-    t.it11 = row.it11;
-    t.it12 = row.it12;
-}
-
 // d, e and f of shafts in ISO 286; the first row carries the values of 3 to 6 mm
 // down to 0.
 const DeviationRow kDeviationTable[kDeviationRows] = {
@@ -106,44 +100,42 @@ std::optional<ModuleBlock> moduleBlock(double m) {
 }
 
 DiameterTolerances lookupDiameterTolerances(double dei, double m, std::optional<double> gradeNumber) {
-    DiameterTolerances t;
+    const std::optional<ModuleBlock> block = moduleBlock(m);
+    // The row whose standard tolerances count (a later block replaces an
+    // earlier one), and the module tolerance of the block that holds m.
+    const DiameterRow* row = nullptr;
+    std::optional<double> byModule;
 
     if (const auto i = firstRowHolding(dei, kMediumRows)) {
-        const DiameterRow& row = kDiameterTable[*i];
         if (*i >= kMediumEveryModuleFrom) {
-            takeStandardTolerances(t, row);
-        } else if (between(m, 1, 1.75)) {
-            takeStandardTolerances(t, row);
-            t.medium = row.medium;
+            row = &kDiameterTable[*i];
+        } else if (block == ModuleBlock::Medium) {
+            row = &kDiameterTable[*i];
+            byModule = row->medium;
         }
     }
-    if (const auto i = firstRowHolding(dei, kFineRows); i && between(m, 0, 0.75)) {
-        takeStandardTolerances(t, kDiameterTable[*i]);
-        t.fine = kDiameterTable[*i].fine;
+    if (const auto i = firstRowHolding(dei, kFineRows); i && block == ModuleBlock::Fine) {
+        row = &kDiameterTable[*i];
+        byModule = row->fine;
     }
-    if (const auto i = firstRowHolding(dei, kCoarseRows); i && between(m, 2, 10)) {
-        takeStandardTolerances(t, kDiameterTable[*i]);
-        t.coarse = kDiameterTable[*i].coarse;
+    if (const auto i = firstRowHolding(dei, kCoarseRows); i && block == ModuleBlock::Coarse) {
+        row = &kDiameterTable[*i];
+        byModule = row->coarse;
     }
 
-    if (!gradeNumber) return t;
+    DiameterTolerances t;
+    if (!row || !gradeNumber) return t;
     // The module tolerance depends on the module alone, so the module range
     // chooses it for every grade.
-    std::optional<double> byModule;
-    const std::optional<ModuleBlock> block = moduleBlock(m);
-    if (block == ModuleBlock::Fine) byModule = t.fine;
-    if (block == ModuleBlock::Medium) byModule = t.medium;
-    if (block == ModuleBlock::Coarse) byModule = t.coarse;
-
     if (*gradeNumber == 10) {
-        t.gradeTolerance = t.it10;
+        t.gradeTolerance = row->it10;
         t.moduleTolerance = byModule;
     } else if (*gradeNumber == 11) {
-        t.gradeTolerance = t.it11;
+        t.gradeTolerance = row->it11;
         t.moduleTolerance = byModule;
     } else if (*gradeNumber == 12 && block) {
         // IT12 belongs to the three module ranges only.
-        t.gradeTolerance = t.it12;
+        t.gradeTolerance = row->it12;
         t.moduleTolerance = byModule;
     }
     return t;

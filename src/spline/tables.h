@@ -66,10 +66,8 @@ std::optional<ModuleBlock> moduleBlock(double m);
 // What the lookup found for one spline. Absent values count 0 in formulas and
 // show as the empty text.
 struct DiameterTolerances {
-    std::optional<double> it10, it11, it12;
-    std::optional<double> fine, medium, coarse;  // module tolerances set by each block
-    std::optional<double> gradeTolerance;        // of Dei (internal) and Die (external)
-    std::optional<double> moduleTolerance;       // of Dii (internal) and Dee (external)
+    std::optional<double> gradeTolerance;   // of Dei (internal) and Die (external)
+    std::optional<double> moduleTolerance;  // of Dii (internal) and Dee (external)
 };
 
 // The lookup: the blocks are tried in the order medium, fine, coarse; within a

@@ -75,17 +75,11 @@ constexpr int kBoxWidth = 1260;
 constexpr int kDesignationCaptionWidth = 990;  // the designation row gives its box the room
 constexpr int kResultFrameWidth = 6990;
 
-// Names of generated captions; kept for the life of the program because the
-// design tables hold pointers to them.
-const char* labelName(int number) {
+// Names of generated captions and lines ("Label50", "Line1"); kept for the life
+// of the program because the design tables hold pointers to them.
+const char* generatedName(const char* prefix, int number) {
     static std::deque<QByteArray> names;
-    names.push_back("Label" + QByteArray::number(number));
-    return names.back().constData();
-}
-
-const char* lineName(int number) {
-    static std::deque<QByteArray> names;
-    names.push_back("Line" + QByteArray::number(number));
+    names.push_back(prefix + QByteArray::number(number));
     return names.back().constData();
 }
 
@@ -176,7 +170,7 @@ const FormSpec& vykzkxhjjs::spec() const {
                     const char* box = column == 0 ? r.internalBox : r.externalBox;
                     if (!box) continue;
                     const int left = kColumnLeft[column];
-                    s.controls.push_back({.kind = ControlKind::Label, .name = labelName(number++),
+                    s.controls.push_back({.kind = ControlKind::Label, .name = generatedName("Label", number++),
                                           .caption = QString::fromUtf8(caption), .left = left, .top = y + 15,
                                           .width = captionWidth, .height = 225, .container = "Frame3",
                                           .align = Align::Right});
@@ -190,16 +184,16 @@ const FormSpec& vykzkxhjjs::spec() const {
         // A separator: a line across the frame and the band's caption below it.
         int line = 1;
         const auto separator = [&](const QString& internalCaption, const QString& externalCaption) {
-            s.controls.push_back({.kind = ControlKind::Label, .name = lineName(line++), .left = 60,
+            s.controls.push_back({.kind = ControlKind::Label, .name = generatedName("Line", line++), .left = 60,
                                   .top = y + 30, .width = kResultFrameWidth - 120, .height = 15,
                                   .container = "Frame3", .backColor = 0x80000010u});
             if (externalCaption.isEmpty()) {
-                s.controls.push_back(heading(labelName(number++), internalCaption, 60, y + 75,
+                s.controls.push_back(heading(generatedName("Label", number++), internalCaption, 60, y + 75,
                                              kResultFrameWidth - 120));
             } else {
-                s.controls.push_back(heading(labelName(number++), internalCaption, kColumnLeft[0], y + 75,
+                s.controls.push_back(heading(generatedName("Label", number++), internalCaption, kColumnLeft[0], y + 75,
                                              columnWidth));
-                s.controls.push_back(heading(labelName(number++), externalCaption, kColumnLeft[1], y + 75,
+                s.controls.push_back(heading(generatedName("Label", number++), externalCaption, kColumnLeft[1], y + 75,
                                              columnWidth));
             }
             y += kSeparator;
@@ -208,7 +202,7 @@ const FormSpec& vykzkxhjjs::spec() const {
         // does not cross the captions that span both columns.
         int vertical = 4;
         const auto columnLine = [&](int from) {
-            s.controls.push_back({.kind = ControlKind::Label, .name = lineName(vertical++),
+            s.controls.push_back({.kind = ControlKind::Label, .name = generatedName("Line", vertical++),
                                   .left = kColumnLeft[1] - 30, .top = from, .width = 15, .height = y - from,
                                   .container = "Frame3", .backColor = 0x80000010u});
         };

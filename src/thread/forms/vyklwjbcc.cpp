@@ -1,10 +1,10 @@
 #include "thread/forms/vyklwjbcc.h"
 
+#include "kernel/fault.h"
 #include "kernel/numtext.h"
+#include "platform/calculation.h"
 #include "platform/dialogs.h"
 #include "thread/metric.h"
-
-#include <cmath>
 
 using namespace platform;
 
@@ -105,15 +105,12 @@ void vyklwjbcc::fineQuery(double d) {
     const double pitch = answer->value;
     Text2->setVisible(false);
     Text3->setText(answer->text);
-    const double d2 = thread::pitchDiameter(d, pitch);
-    if (!std::isfinite(d2)) return reportCalculationFault();
-    Text4->setText(kernel::numText(d2));
-    const double d1 = thread::minorDiameter(d, pitch);
-    if (!std::isfinite(d1)) return reportCalculationFault();
-    Text5->setText(kernel::numText(d1));
-    const double drill = thread::fineTapDrill(*row, pitch);
-    if (!std::isfinite(drill)) return reportCalculationFault();
-    Text6->setText(kernel::numText(drill));
+    // A pitch near the end of the number range takes the minor diameter beyond it.
+    runCalculation([&] {
+        Text4->setText(kernel::numText(kernel::finiteOrFault(thread::pitchDiameter(d, pitch))));
+        Text5->setText(kernel::numText(kernel::finiteOrFault(thread::minorDiameter(d, pitch))));
+        Text6->setText(kernel::numText(kernel::finiteOrFault(thread::fineTapDrill(*row, pitch))));
+    });
 }
 
 void vyklwjbcc::Option1_Click() {
