@@ -35,9 +35,6 @@ public:
     static const QString kStatusEnded;   // a click after the game was won
     static const QString kWinSuffix;     // follows the winner's name in the win box
 
-    // Rounds to the nearest integer, a half going to the even neighbour.
-    static double roundHalfEven(double v);
-
     // Snaps one click coordinate (pixels, single precision) to the pixel of a grid
     // line. Only meaningful inside the playing area 10 .. 310.
     static int snapToLine(float v);
