@@ -442,7 +442,8 @@ void Form::load() {
         client->setPalette(pal);
     }
 
-    // Controls, frames first so that their children find them.
+    // Controls in the order of the table: a frame stands before the controls it
+    // holds, so that they find it.
     QHash<QString, QWidget*> built;
     std::vector<std::pair<int, QWidget*>> tabOrder;
     int order = 0;
