@@ -26,7 +26,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 
 // The pictures and icons are compiled into the window library; a static library
 // must register them explicitly.
