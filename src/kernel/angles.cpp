@@ -141,11 +141,10 @@ std::optional<double> angleInputDegreesChecked(const QString& text) {
 double inv(double radians) { return std::tan(radians) - radians; }
 
 std::optional<double> invamt(double x, int* steps, int maxSteps) {
-  const int kMaxSteps = maxSteps;
   double a = (30.0 * kShortPi) / 180.0;
   int n = 0;
   if (steps) *steps = 0;
-  while (n < kMaxSteps) {
+  while (n < maxSteps) {
     const double a0 = a;
     const double f = (std::tan(a0) - a0) - x;
     const double d = (1.0 / std::cos(a0)) * (1.0 / std::cos(a0)) - 1.0;

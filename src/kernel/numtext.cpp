@@ -235,10 +235,7 @@ std::optional<double> strictNumber(const QString& text) {
 std::optional<qint16> wholeNumber16(const QString& text) {
   const double v = readNumber(text);
   if (!std::isfinite(v)) return std::nullopt;
-  // Round half to even, whatever the current rounding mode.
-  double r = std::floor(v);
-  const double diff = v - r;
-  if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+  const double r = roundHalfEven(v);
   if (r < -32768.0 || r > 32767.0) return std::nullopt;
   return static_cast<qint16>(static_cast<int>(r));
 }
@@ -248,6 +245,13 @@ std::optional<qint16> wholeNumber16(const QString& text) {
 double vbInt(double v) { return std::floor(v); }
 
 double vbFix(double v) { return std::trunc(v); }
+
+double roundHalfEven(double v) {
+  double r = std::floor(v);
+  const double diff = v - r;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+  return r;
+}
 
 double roundDecimals(double v, int n) {
   const double p = powerOfTen(n);

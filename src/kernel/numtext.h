@@ -39,6 +39,9 @@ std::optional<qint16> wholeNumber16(const QString& text);
 double vbInt(double v);
 // Fix: v cut towards zero to a whole number.
 double vbFix(double v);
+// The nearest whole number, a half going to the even neighbour (2.5 -> 2,
+// 3.5 -> 4, -2.5 -> -2), whatever the current rounding mode.
+double roundHalfEven(double v);
 // Decimal rounding to n decimals: Int(v * 10^n + 0.5) / 10^n.
 double roundDecimals(double v, int n);
 // Single precision storage: v rounded to the nearest 32-bit float.

@@ -26,7 +26,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 
 // The pictures and icons are compiled into the window library; a static library
 // must register them explicitly.
@@ -319,33 +318,27 @@ QWidget* makeControl(const ControlSpec& c, QWidget* parent) {
     return new QWidget(parent);
 }
 
+// Adds one item to the menu bar or to a menu: an item without children becomes
+// an action (on the bar itself it acts on a single click), an item with children
+// a submenu holding them.
+template <class Container>
+void addMenuItem(Container* into, const MenuSpec& m) {
+    const QString name = QString::fromLatin1(m.name);
+    if (m.items.empty()) {
+        into->addAction(m.caption)->setObjectName(name);
+        return;
+    }
+    QMenu* sub = into->addMenu(m.caption);
+    sub->setObjectName(name);
+    sub->menuAction()->setObjectName(name);
+    for (const MenuSpec& child : m.items) addMenuItem(sub, child);
+}
+
 QMenuBar* buildMenu(const std::vector<MenuSpec>& menu, QWidget* parent) {
     if (menu.empty()) return nullptr;
     auto* bar = new QMenuBar(parent);
     bar->setObjectName(QStringLiteral("menuBar"));
-    std::function<void(QMenu*, const MenuSpec&)> addItem = [&](QMenu* into, const MenuSpec& m) {
-        if (m.items.empty()) {
-            QAction* action = into->addAction(m.caption);
-            action->setObjectName(QString::fromLatin1(m.name));
-            return;
-        }
-        QMenu* sub = into->addMenu(m.caption);
-        sub->setObjectName(QString::fromLatin1(m.name));
-        sub->menuAction()->setObjectName(QString::fromLatin1(m.name));
-        for (const MenuSpec& child : m.items) addItem(sub, child);
-    };
-    for (const MenuSpec& m : menu) {
-        if (m.items.empty()) {
-            // An item that sits on the bar itself acts on a single click.
-            QAction* action = bar->addAction(m.caption);
-            action->setObjectName(QString::fromLatin1(m.name));
-            continue;
-        }
-        QMenu* sub = bar->addMenu(m.caption);
-        sub->setObjectName(QString::fromLatin1(m.name));
-        sub->menuAction()->setObjectName(QString::fromLatin1(m.name));
-        for (const MenuSpec& child : m.items) addItem(sub, child);
-    }
+    for (const MenuSpec& m : menu) addMenuItem(bar, m);
     return bar;
 }
 
@@ -448,7 +441,8 @@ void Form::load() {
         client->setPalette(pal);
     }
 
-    // Controls, frames first so that their children find them.
+    // Controls in the order of the table: a frame stands before the controls it
+    // holds, so that they find it.
     QHash<QString, QWidget*> built;
     std::vector<std::pair<int, QWidget*>> tabOrder;
     int order = 0;

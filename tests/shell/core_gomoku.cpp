@@ -2,6 +2,8 @@
 // length along each line, the win and the clicks that follow it.
 #include "shell/logic/gomoku.h"
 
+#include "kernel/numtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,7 +64,7 @@ TEST(GomokuRounding, HalvesGoToTheEvenNeighbour) {
         double v, expected;
     } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
                  {2.4, 2}, {2.6, 3}, {-2.6, -3}, {309.5, 310}, {9.5, 10}};
-    for (const auto& c : cases) EXPECT_EQ(Gomoku::roundHalfEven(c.v), c.expected) << c.v;
+    for (const auto& c : cases) EXPECT_EQ(kernel::roundHalfEven(c.v), c.expected) << c.v;
 }
 
 // ---- Moves --------------------------------------------------------------------

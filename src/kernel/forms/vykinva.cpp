@@ -1,9 +1,9 @@
 #include "kernel/forms/vykinva.h"
 
-#include <cmath>
-
 #include "kernel/angles.h"
+#include "kernel/fault.h"
 #include "kernel/numtext.h"
+#include "platform/calculation.h"
 #include "platform/design.h"
 #include "platform/dialogs.h"
 
@@ -88,25 +88,14 @@ void vykinva::angleFromInvolute() {
                        Icon::Exclamation);
         return;
     }
-    // The involute of 0 is the angle 0; every other value in range has its angle.
-    const std::optional<double> alpha = vykinva_routines::aaaaa(x);
-    if (!alpha) {
-        reportCalculationFault();
-        return;
-    }
-    const double degrees = kernel::roundDecimals(*alpha * 180 / kernel::kShortPi, 4);
-    if (!std::isfinite(degrees)) {
-        reportCalculationFault();
-        return;
-    }
-    Text2->setText(kernel::numText(degrees));
-    // The angle text is made from the rounded degrees as the box shows them.
-    const std::optional<QString> dms = kernel::DFMCD(Text2->text());
-    if (!dms) {
-        reportCalculationFault();
-        return;
-    }
-    Text3->setText(*dms);
+    runCalculation([&] {
+        // The involute of 0 is the angle 0; every other value in range has its angle.
+        const double alpha = kernel::valueOrFault(vykinva_routines::aaaaa(x));
+        const double degrees = kernel::finiteOrFault(kernel::roundDecimals(alpha * 180 / kernel::kShortPi, 4));
+        Text2->setText(kernel::numText(degrees));
+        // The angle text is made from the rounded degrees as the box shows them.
+        Text3->setText(kernel::valueOrFault(kernel::DFMCD(Text2->text())));
+    });
 }
 
 // The involute value of an angle in degrees, rounded to 8 decimals.
@@ -117,12 +106,10 @@ void vykinva::involuteFromAngle() {
                        Icon::Exclamation);
         return;
     }
-    const double v = kernel::roundDecimals(vykinva_routines::inv(alpha), 8);
-    if (!std::isfinite(v)) {
-        reportCalculationFault();
-        return;
-    }
-    Text2->setText(kernel::numText(v));
+    runCalculation([&] {
+        const double v = kernel::finiteOrFault(kernel::roundDecimals(vykinva_routines::inv(alpha), 8));
+        Text2->setText(kernel::numText(v));
+    });
 }
 
 void vykinva::Command2_Click() { Unload(); }

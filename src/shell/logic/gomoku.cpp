@@ -1,5 +1,7 @@
 #include "shell/logic/gomoku.h"
 
+#include "kernel/numtext.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -11,26 +13,18 @@ const QString Gomoku::kStatusBlack = QStringLiteral("黑方");
 const QString Gomoku::kStatusEnded = QStringLiteral("结束");
 const QString Gomoku::kWinSuffix = QStringLiteral("胜！");
 
-double Gomoku::roundHalfEven(double v) {
-    const double low = std::floor(v);
-    const double frac = v - low;
-    if (frac < 0.5) return low;
-    if (frac > 0.5) return low + 1.0;
-    return std::fmod(low, 2.0) == 0.0 ? low : low + 1.0;
-}
-
 int Gomoku::snapToLine(float v) {
     // Offset from the first line, as a whole number of pixels, within one spacing.
     const float offset = v - static_cast<float>(kFirstLine);
-    const int r = static_cast<int>(roundHalfEven(offset)) % kSpacing;
+    const int r = static_cast<int>(kernel::roundHalfEven(offset)) % kSpacing;
     // Below half a spacing go back to the line before, otherwise on to the next.
     const float snapped = r < kSpacing / 2 ? v - static_cast<float>(r)
                                            : v + static_cast<float>(kSpacing) - static_cast<float>(r);
-    return static_cast<int>(roundHalfEven(snapped));
+    return static_cast<int>(kernel::roundHalfEven(snapped));
 }
 
 int Gomoku::lineIndex(int linePixel) {
-    return static_cast<int>(roundHalfEven(static_cast<double>(linePixel - kFirstLine) / kSpacing));
+    return static_cast<int>(kernel::roundHalfEven(static_cast<double>(linePixel - kFirstLine) / kSpacing));
 }
 
 QString Gomoku::start() {

@@ -11,7 +11,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace shell {
 
@@ -34,9 +33,6 @@ public:
     static const QString kStatusBlack;   // black moves next
     static const QString kStatusEnded;   // a click after the game was won
     static const QString kWinSuffix;     // follows the winner's name in the win box
-
-    // Rounds to the nearest integer, a half going to the even neighbour.
-    static double roundHalfEven(double v);
 
     // Snaps one click coordinate (pixels, single precision) to the pixel of a grid
     // line. Only meaningful inside the playing area 10 .. 310.
