@@ -2,13 +2,11 @@
 
 #include "geometry/bevel.h"
 #include "geometry/forms/measurement_boxes.h"
-#include "kernel/fault.h"
 #include "kernel/angles.h"
+#include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
 #include "platform/design.h"
-
-#include <cmath>
 
 using namespace platform;
 
