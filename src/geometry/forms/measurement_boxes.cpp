@@ -20,4 +20,10 @@ QString roundedText(double v, int decimals) {
     return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), decimals)));
 }
 
+QString angleOutputText(double degrees, const QLineEdit* typedAngle) {
+    if (typedAngle->text().contains(QLatin1Char('d'), Qt::CaseSensitive))
+        return kernel::DWS(kernel::finiteOrFault(degrees));
+    return threeDecimals(degrees);
+}
+
 }  // namespace geometry

@@ -17,5 +17,9 @@ double boxAngleDegrees(const QLineEdit* box);
 QString roundedText(double v, int decimals);
 // The usual 3 decimals.
 inline QString threeDecimals(double v) { return roundedText(v, 3); }
+// A derived angle in degrees as shown: the angle text (20d 30' 0'') when the
+// input angle it follows from was typed as an angle text (with a lower-case
+// "d"), else the degrees to 3 decimals.
+QString angleOutputText(double degrees, const QLineEdit* typedAngle);
 
 }  // namespace geometry
