@@ -1,5 +1,6 @@
 #include "geometry/forms/measurement_boxes.h"
 
+#include "geometry/helix_angle.h"
 #include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
@@ -14,6 +15,12 @@ double boxNumber(const QLineEdit* box) {
 
 double boxAngleDegrees(const QLineEdit* box) {
     return kernel::valueOrFault(kernel::angleInputDegreesChecked(box->text()));
+}
+
+double boxHelixDegrees(const QLineEdit* box) {
+    const double degrees = boxAngleDegrees(box);
+    if (isRightAngleHelix(degrees)) throw kernel::CalculationFault{};
+    return degrees;
 }
 
 QString roundedText(double v, int decimals) {

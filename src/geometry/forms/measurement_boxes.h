@@ -13,6 +13,9 @@ namespace geometry {
 double boxNumber(const QLineEdit* box);
 // The angle input rule: an angle text with a lower-case "d", else decimal degrees.
 double boxAngleDegrees(const QLineEdit* box);
+// A helix angle by the angle input rule; ±90 degrees, which no cylindrical gear
+// has, stops the calculation.
+double boxHelixDegrees(const QLineEdit* box);
 // A result as shown with n decimals: Int(v * 10^n + 0.5) / 10^n as default number text.
 QString roundedText(double v, int decimals);
 // The usual 3 decimals.
