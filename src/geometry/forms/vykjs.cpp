@@ -113,7 +113,7 @@ void vykjs::Command1_Click() {
         in.han = valueOrFault(kernel::readNumberChecked(Combo1->currentText()));
         in.cn = valueOrFault(kernel::readNumberChecked(Combo2->currentText()));
         in.alphaNDeg = geometry::boxAngleDegrees(Text3);
-        in.betaDeg = geometry::boxAngleDegrees(Text4);
+        in.betaDeg = geometry::boxHelixDegrees(Text4);
 
         const geometry::SingleGear g = geometry::singleGear(in);
         Text6->setText(threeDecimals(g.d));
