@@ -24,6 +24,10 @@ Gear gear(double z, double mn, double alphaNDegrees, double betaDegrees) {
 
 std::optional<double> shiftFromOverPins(const Gear& g, double mx, double dp) {
     const double rM = (mx - dp) / (2.0 * gearpair::oddToothFactor(g.z, kShortPi));
+    // A dimension over pins not larger than the pin puts the pin centres on no
+    // circle at all; the arc cosine would still take a radius of the wrong sign
+    // and give a negative tooth thickness.
+    if (!(rM > 0.0)) return std::nullopt;
     const double c = (g.d * std::cos(g.alphaT) / 2.0) / rM;
     if (!(std::fabs(c) < 1.0)) return std::nullopt;
     const double alphaMt = std::atan(-c / std::sqrt(1.0 - c * c)) + kShortPi / 2.0;

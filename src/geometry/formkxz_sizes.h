@@ -25,8 +25,9 @@ Gear gear(double z, double mn, double alphaNDegrees, double betaDegrees);
 // the pin-centre radius from mx (with the odd-tooth factor), the pressure angle
 // at the pin centre from its cosine d cos(at) / (2 rM) as
 // atan(-c / sqrt(1 - c^2)) + pi / 2, and the pin-centre involute solved for x.
-// No value when |c| >= 1 (or c is not a number): no pressure angle at the pin
-// centre exists. Other results are as the arithmetic gives them.
+// No value when the pin-centre radius is not positive (mx not larger than dp) or
+// |c| >= 1 (or c is not a number): no pressure angle at the pin centre exists.
+// Other results are as the arithmetic gives them.
 std::optional<double> shiftFromOverPins(const Gear& g, double mx, double dp);
 
 }  // namespace geometry::formkxz

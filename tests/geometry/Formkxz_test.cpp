@@ -188,6 +188,11 @@ const FaultCase kFaults[] = {
     {"overPinsEqualsPin", {"20", "2", "20", "0", "3.464", "-0.05", "-0.1", "3.464"}, {}},
     {"overPinsTooSmall", {"20", "2", "20", "0", "30", "-0.05", "-0.1", "3.464"}, {}},
     {"overPinsBelowThePin", {"20", "2", "20", "0", "-26.536", "-0.05", "-0.1", "3.464"}, {}},
+    // Far enough below the pin the arc cosine takes the radius of the wrong sign
+    // again: it showed a tooth thickness of -125.846 and a span number of -9.
+    {"overPinsFarBelowThePin", {"20", "2", "20", "0", "-40", "-0.05", "-0.1", "3.464"}, {}},
+    {"upperDeviationFarBelowThePin", {"20", "2", "20", "0", "44.807", "-85", "-0.1", "3.464"},
+     {"Text8", "Text9"}},
     {"teeth0", {"0", "2", "20", "0", "44.807", "-0.05", "-0.1", "3.464"}, {}},
     {"module0", {"20", "0", "20", "0", "44.807", "-0.05", "-0.1", "3.464"}, {}},
     {"pressureAngle0", {"20", "2", "0", "0", "44.807", "-0.05", "-0.1", "3.464"}, {}},

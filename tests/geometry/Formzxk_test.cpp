@@ -381,6 +381,14 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         {"pressureAngle0", "20", "2", "0", "0", false, nullptr, {}},
         {"hugeTeeth", "1e999", "2", "20", "0", false, nullptr, {}},
         {"hugeHelixAngle", "20", "2", "20", "1e999", false, nullptr, {}},
+        // No cylindrical gear has a helix angle of 90 degrees (or an odd
+        // multiple): the short pi leaves cos(90 degrees) a tiny number, which
+        // showed a span number of 2025289942 and a base tangent length of
+        // 12468419005.328.
+        {"helix90", "20", "2", "20", "90", false, nullptr, {}},
+        {"helix90AngleText", "20", "2", "20", "90d", false, nullptr, {}},
+        {"helixMinus90", "20", "2", "20", "-90", false, nullptr, {}},
+        {"helix270", "20", "2", "20", "270", false, nullptr, {}},
         // No measuring circle: z 0 with a shift, or a shift that swallows the
         // teeth (z' + 2x < 0), would give a span number for no angle.
         {"z0_shifted", "0", "2", "20", "0", false, nullptr, {}, "3.5"},

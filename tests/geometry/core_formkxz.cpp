@@ -49,3 +49,14 @@ TEST(FormkxzSizes, NoPressureAngleInsideTheBaseCircle) {
     EXPECT_FALSE(shiftFromOverPins(g, std::nan(""), 3.464).has_value());
     EXPECT_TRUE(shiftFromOverPins(g, db + 0.01 + 3.464, 3.464).has_value());
 }
+
+// A dimension over pins below the pin diameter gives the pin centres a radius
+// of the wrong sign. Far enough below, its cosine lies inside -1 ... 1 again,
+// and M = -40 over 3.464 mm pins gave a tooth thickness of -125.846.
+TEST(FormkxzSizes, NoPressureAngleForADimensionBelowThePin) {
+    const Gear g = gear(20, 2, 20, 0);
+    for (double m : {-40.0, -96.536, -1000.0, 3.464 - 1e-9})
+        EXPECT_FALSE(shiftFromOverPins(g, m, 3.464).has_value()) << m;
+    // Odd teeth too.
+    EXPECT_FALSE(shiftFromOverPins(gear(21, 2, 20, 0), -40.0, 3.464).has_value());
+}

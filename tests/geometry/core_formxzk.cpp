@@ -2,7 +2,7 @@
 // their own.
 #include "gearpair/measurement.h"
 #include "geometry/formxzk_sizes.h"
-#include "geometry/module2_angle_input.h"
+#include "geometry/helix_angle.h"
 #include "kernel/numtext.h"
 
 #include <gtest/gtest.h>

@@ -358,6 +358,13 @@ const FaultCase kFaultCases[] = {
     {"pressureAngle0_typedSpan", "20", "2", "0", "0", "0", true, nullptr, kBeforeSpan + QStringList{"Text15"}},
     // z' + 2x = 0: no measuring circle.
     {"shiftCancelsTeeth", "20", "2", "20", "0", "-10", false, nullptr, kBeforeSpan},
+    // A helix angle of 90 degrees (or an odd multiple): no cylindrical gear has
+    // it. The short pi leaves cos(90 degrees) a tiny number, which showed a
+    // reference diameter of 1492821585.374 and a span number of 2025289942.
+    {"helix90", "20", "2", "20", "90", "0", false, nullptr, {}},
+    {"helix90AngleText", "20", "2", "20", "90d", "0", false, nullptr, {}},
+    {"helixMinus90", "20", "2", "20", "-90", "0", false, nullptr, {}},
+    {"helix270", "20", "2", "20", "270", "0", false, nullptr, {}},
     // Numbers beyond the double range stop before anything is written.
     {"hugeTeeth", "1e999", "2", "20", "0", "0", false, nullptr, {}},
     {"hugeAngle", "20", "2", "1e999", "0", "0", false, nullptr, {}},

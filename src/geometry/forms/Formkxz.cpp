@@ -3,7 +3,6 @@
 #include "gearpair/measurement.h"
 #include "geometry/formkxz_sizes.h"
 #include "geometry/forms/measurement_boxes.h"
-#include "geometry/module2_angle_input.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
@@ -98,9 +97,8 @@ void Formkxz::calculate() {
     const double upper = geometry::boxNumber(Text6);
     const double lower = geometry::boxNumber(Text7);
     const double dp = geometry::boxNumber(Text15);
-    const double alphaNDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text()));
-    const double betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
-    if (geometry::isRightAngleHelix(betaDegrees)) throw kernel::CalculationFault{};
+    const double alphaNDegrees = geometry::boxAngleDegrees(Text3);
+    const double betaDegrees = geometry::boxHelixDegrees(Text4);
 
     const kxz::Gear g = kxz::gear(z, mn, alphaNDegrees, betaDegrees);
     const auto shiftOver = [&](double mx) {

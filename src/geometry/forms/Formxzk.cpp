@@ -3,7 +3,6 @@
 #include "gearpair/forms/measurement_prompts.h"
 #include "geometry/formxzk_sizes.h"
 #include "geometry/forms/measurement_boxes.h"
-#include "geometry/module2_angle_input.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
@@ -99,9 +98,8 @@ void Formxzk::calculate() {
     in.mn = heldSingle(geometry::boxNumber(Text2));
     in.wk = heldSingle(geometry::boxNumber(Text5));
     in.k = kernel::valueOrFault(kernel::wholeNumber16(Text6->text()));
-    in.alphaNDegrees = heldSingle(kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text())));
-    in.betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
-    if (geometry::isRightAngleHelix(in.betaDegrees)) throw kernel::CalculationFault{};
+    in.alphaNDegrees = heldSingle(geometry::boxAngleDegrees(Text3));
+    in.betaDegrees = geometry::boxHelixDegrees(Text4);
 
     const xzk::NominalSizes s = xzk::nominalSizes(in);
     Text12->setText(geometry::roundedText(s.x, 4));
@@ -126,8 +124,8 @@ void Formxzk::calculate() {
     pass.z = geometry::boxNumber(Text1);
     pass.mn = geometry::boxNumber(Text2);
     pass.k = geometry::boxNumber(Text6);
-    pass.alphaNDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text3->text()));
-    pass.betaDegrees = kernel::valueOrFault(geometry::module2AngleDegrees(Text4->text()));
+    pass.alphaNDegrees = geometry::boxAngleDegrees(Text3);
+    pass.betaDegrees = geometry::boxAngleDegrees(Text4);
     const double wk = geometry::boxNumber(Text5);
 
     pass.wk = kernel::finiteOrFault(wk + geometry::boxNumber(Text7));

@@ -124,7 +124,7 @@ void Formzxk::Command1_Click() {
         in.z = geometry::boxNumber(Text1);
         in.mn = geometry::boxNumber(Text2);
         in.alphaNDeg = geometry::boxAngleDegrees(Text3);
-        in.betaDeg = geometry::boxAngleDegrees(Text4);
+        in.betaDeg = geometry::boxHelixDegrees(Text4);
         in.sn = geometry::boxNumber(Text5);
         in.esns = geometry::boxNumber(Text6);
         in.esni = geometry::boxNumber(Text7);

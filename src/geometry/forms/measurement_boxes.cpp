@@ -1,5 +1,6 @@
 #include "geometry/forms/measurement_boxes.h"
 
+#include "geometry/helix_angle.h"
 #include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
@@ -16,8 +17,20 @@ double boxAngleDegrees(const QLineEdit* box) {
     return kernel::valueOrFault(kernel::angleInputDegreesChecked(box->text()));
 }
 
+double boxHelixDegrees(const QLineEdit* box) {
+    const double degrees = boxAngleDegrees(box);
+    if (isRightAngleHelix(degrees)) throw kernel::CalculationFault{};
+    return degrees;
+}
+
 QString roundedText(double v, int decimals) {
     return kernel::numText(kernel::finiteOrFault(kernel::roundDecimals(kernel::finiteOrFault(v), decimals)));
+}
+
+QString angleOutputText(double degrees, const QLineEdit* typedAngle) {
+    if (typedAngle->text().contains(QLatin1Char('d'), Qt::CaseSensitive))
+        return kernel::DWS(kernel::finiteOrFault(degrees));
+    return threeDecimals(degrees);
 }
 
 }  // namespace geometry

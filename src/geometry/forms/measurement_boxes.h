@@ -13,9 +13,16 @@ namespace geometry {
 double boxNumber(const QLineEdit* box);
 // The angle input rule: an angle text with a lower-case "d", else decimal degrees.
 double boxAngleDegrees(const QLineEdit* box);
+// A helix angle by the angle input rule; ±90 degrees, which no cylindrical gear
+// has, stops the calculation.
+double boxHelixDegrees(const QLineEdit* box);
 // A result as shown with n decimals: Int(v * 10^n + 0.5) / 10^n as default number text.
 QString roundedText(double v, int decimals);
 // The usual 3 decimals.
 inline QString threeDecimals(double v) { return roundedText(v, 3); }
+// A derived angle in degrees as shown: the angle text (20d 30' 0'') when the
+// input angle it follows from was typed as an angle text (with a lower-case
+// "d"), else the degrees to 3 decimals.
+QString angleOutputText(double degrees, const QLineEdit* typedAngle);
 
 }  // namespace geometry

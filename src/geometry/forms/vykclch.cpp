@@ -3,13 +3,10 @@
 #include "geometry/forms/measurement_boxes.h"
 #include "geometry/survey.h"
 #include "kernel/fault.h"
-#include "kernel/angles.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
 #include "platform/design.h"
 #include "platform/dialogs.h"
-
-#include <cmath>
 
 using namespace platform;
 

@@ -2,13 +2,8 @@
 
 #include "geometry/bevel.h"
 #include "geometry/forms/measurement_boxes.h"
-#include "kernel/fault.h"
-#include "kernel/angles.h"
-#include "kernel/numtext.h"
 #include "platform/calculation.h"
 #include "platform/design.h"
-
-#include <cmath>
 
 using namespace platform;
 
@@ -118,9 +113,6 @@ void vykhczcljs::Command1_Click() {
         const double z1 = geometry::boxNumber(Text1);
         const double z2 = geometry::boxNumber(Text16);
         const double m = geometry::boxNumber(Text2);
-        // The pressure angle enters no size; an angle text there asks for the
-        // pitch angles as angle texts too.
-        const bool angleTexts = Text3->text().contains(QLatin1Char('d'), Qt::CaseSensitive);
 
         // Each step computes its values before it writes any of them, so a step
         // that cannot be computed leaves all its boxes as they were.
@@ -132,8 +124,10 @@ void vykhczcljs::Command1_Click() {
         Text7->setText(d1);
         Text8->setText(d2);
 
-        const QString delta1 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta1)) : geometry::roundedText(s.delta1, 3);
-        const QString delta2 = angleTexts ? kernel::DWS(kernel::finiteOrFault(s.delta2)) : geometry::roundedText(s.delta2, 3);
+        // The pressure angle enters no size; an angle text there asks for the
+        // pitch angles as angle texts too.
+        const QString delta1 = geometry::angleOutputText(s.delta1, Text3);
+        const QString delta2 = geometry::angleOutputText(s.delta2, Text3);
         Text9->setText(delta1);
         Text10->setText(delta2);
 

@@ -4,7 +4,6 @@
 #include "gearpair/measurement.h"
 #include "geometry/forms/measurement_boxes.h"
 #include "geometry/single_gear.h"
-#include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
@@ -114,14 +113,13 @@ void vykjs::Command1_Click() {
         in.han = valueOrFault(kernel::readNumberChecked(Combo1->currentText()));
         in.cn = valueOrFault(kernel::readNumberChecked(Combo2->currentText()));
         in.alphaNDeg = geometry::boxAngleDegrees(Text3);
-        in.betaDeg = geometry::boxAngleDegrees(Text4);
-        // A helix angle typed as an angle text gets the base helix angle as one.
-        const bool helixAsAngleText = Text4->text().contains(QLatin1Char('d'));
+        in.betaDeg = geometry::boxHelixDegrees(Text4);
 
         const geometry::SingleGear g = geometry::singleGear(in);
         Text6->setText(threeDecimals(g.d));
         Text12->setText(threeDecimals(g.db));
-        Text13->setText(helixAsAngleText ? kernel::DWS(finiteOrFault(g.betaBDeg)) : threeDecimals(g.betaBDeg));
+        // A helix angle typed as an angle text gets the base helix angle as one.
+        Text13->setText(geometry::angleOutputText(g.betaBDeg, Text4));
         Text7->setText(threeDecimals(g.ha));
         Text8->setText(threeDecimals(g.hf));
         Text9->setText(threeDecimals(g.h));
