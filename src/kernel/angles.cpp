@@ -127,13 +127,13 @@ std::optional<QString> DFMCD(const QString& numberText) {
   return angleText(p);
 }
 
-double angleInputDegrees(const QString& text) {
-  if (text.contains(QLatin1Char('d'), Qt::CaseSensitive)) return readNumber(JDCHJS(text));
+double angleInputDegrees(const QString& text, AngleTextRoutine angleText) {
+  if (text.contains(QLatin1Char('d'), Qt::CaseSensitive)) return readNumber(angleText(text));
   return readNumber(text);
 }
 
-std::optional<double> angleInputDegreesChecked(const QString& text) {
-  const double v = angleInputDegrees(text);
+std::optional<double> angleInputDegreesChecked(const QString& text, AngleTextRoutine angleText) {
+  const double v = angleInputDegrees(text, angleText);
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }

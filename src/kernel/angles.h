@@ -20,12 +20,17 @@ QString DWS(double degrees);
 // number that a box has just received. No value when the text is not a number.
 std::optional<QString> DFMCD(const QString& numberText);
 
-// Angle input rule: a text holding a lower-case "d" is an angle text (JDCHJS),
-// any other text is decimal degrees by the leading-number reading.
-double angleInputDegrees(const QString& text);
+// The routine that turns an angle text into decimal degrees: JDCHJS, or the
+// same routine as Module2 holds it for the windows that call that one.
+using AngleTextRoutine = QString (*)(const QString&);
+
+// Angle input rule: a text holding a lower-case "d" is an angle text (read by
+// the routine given, JDCHJS unless said otherwise), any other text is decimal
+// degrees by the leading-number reading.
+double angleInputDegrees(const QString& text, AngleTextRoutine angleText = JDCHJS);
 // The same, with no value when the angle lies beyond the double range (a typed
 // 1E400, say), so that no infinity reaches a calculation.
-std::optional<double> angleInputDegreesChecked(const QString& text);
+std::optional<double> angleInputDegreesChecked(const QString& text, AngleTextRoutine angleText = JDCHJS);
 
 // Involute function tan a - a of an angle in radians.
 double inv(double radians);

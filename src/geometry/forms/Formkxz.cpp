@@ -3,6 +3,7 @@
 #include "gearpair/measurement.h"
 #include "geometry/formkxz_sizes.h"
 #include "geometry/forms/measurement_boxes.h"
+#include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
@@ -97,8 +98,8 @@ void Formkxz::calculate() {
     const double upper = geometry::boxNumber(Text6);
     const double lower = geometry::boxNumber(Text7);
     const double dp = geometry::boxNumber(Text15);
-    const double alphaNDegrees = geometry::boxAngleDegrees(Text3);
-    const double betaDegrees = geometry::boxHelixDegrees(Text4);
+    const double alphaNDegrees = geometry::boxAngleDegrees(Text3, Module2::AngleTextToDegrees);
+    const double betaDegrees = geometry::boxHelixDegrees(Text4, Module2::AngleTextToDegrees);
 
     const kxz::Gear g = kxz::gear(z, mn, alphaNDegrees, betaDegrees);
     const auto shiftOver = [&](double mx) {

@@ -3,6 +3,7 @@
 #include "gearpair/forms/measurement_prompts.h"
 #include "geometry/formxzk_sizes.h"
 #include "geometry/forms/measurement_boxes.h"
+#include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
@@ -98,8 +99,8 @@ void Formxzk::calculate() {
     in.mn = heldSingle(geometry::boxNumber(Text2));
     in.wk = heldSingle(geometry::boxNumber(Text5));
     in.k = kernel::valueOrFault(kernel::wholeNumber16(Text6->text()));
-    in.alphaNDegrees = heldSingle(geometry::boxAngleDegrees(Text3));
-    in.betaDegrees = geometry::boxHelixDegrees(Text4);
+    in.alphaNDegrees = heldSingle(geometry::boxAngleDegrees(Text3, Module2::AngleTextToDegrees));
+    in.betaDegrees = geometry::boxHelixDegrees(Text4, Module2::AngleTextToDegrees);
 
     const xzk::NominalSizes s = xzk::nominalSizes(in);
     Text12->setText(geometry::roundedText(s.x, 4));
@@ -124,8 +125,8 @@ void Formxzk::calculate() {
     pass.z = geometry::boxNumber(Text1);
     pass.mn = geometry::boxNumber(Text2);
     pass.k = geometry::boxNumber(Text6);
-    pass.alphaNDegrees = geometry::boxAngleDegrees(Text3);
-    pass.betaDegrees = geometry::boxAngleDegrees(Text4);
+    pass.alphaNDegrees = geometry::boxAngleDegrees(Text3, Module2::AngleTextToDegrees);
+    pass.betaDegrees = geometry::boxAngleDegrees(Text4, Module2::AngleTextToDegrees);
     const double wk = geometry::boxNumber(Text5);
 
     pass.wk = kernel::finiteOrFault(wk + geometry::boxNumber(Text7));

@@ -13,12 +13,12 @@ double boxNumber(const QLineEdit* box) {
     return kernel::valueOrFault(kernel::readNumberChecked(box->text()));
 }
 
-double boxAngleDegrees(const QLineEdit* box) {
-    return kernel::valueOrFault(kernel::angleInputDegreesChecked(box->text()));
+double boxAngleDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText) {
+    return kernel::valueOrFault(kernel::angleInputDegreesChecked(box->text(), angleText));
 }
 
-double boxHelixDegrees(const QLineEdit* box) {
-    const double degrees = boxAngleDegrees(box);
+double boxHelixDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText) {
+    const double degrees = boxAngleDegrees(box, angleText);
     if (isRightAngleHelix(degrees)) throw kernel::CalculationFault{};
     return degrees;
 }

@@ -3,6 +3,8 @@
 // double range, or a result that is not finite, stops the calculation.
 #pragma once
 
+#include "kernel/angles.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -11,11 +13,12 @@ namespace geometry {
 
 // The leading-number reading of a box.
 double boxNumber(const QLineEdit* box);
-// The angle input rule: an angle text with a lower-case "d", else decimal degrees.
-double boxAngleDegrees(const QLineEdit* box);
+// The angle input rule: an angle text with a lower-case "d" (read by the
+// window's routine), else decimal degrees.
+double boxAngleDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText = kernel::JDCHJS);
 // A helix angle by the angle input rule; ±90 degrees, which no cylindrical gear
 // has, stops the calculation.
-double boxHelixDegrees(const QLineEdit* box);
+double boxHelixDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText = kernel::JDCHJS);
 // A result as shown with n decimals: Int(v * 10^n + 0.5) / 10^n as default number text.
 QString roundedText(double v, int decimals);
 // The usual 3 decimals.
