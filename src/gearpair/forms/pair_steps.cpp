@@ -7,7 +7,6 @@
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
 #include "platform/dialogs.h"
-#include "platform/vbunits.h"
 
 #include <cmath>
 
@@ -36,11 +35,8 @@ void writeAngle(QLineEdit* box, double degrees, bool angleTexts) {
 }
 
 void paintSpanBoxes(const PairBoxes& boxes, unsigned colour) {
-    for (QLineEdit* box : {boxes.k1, boxes.k2}) {
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Base, platform::vbColor(colour));
-        box->setPalette(pal);
-    }
+    colourSpanBox(boxes.k1, colour);
+    colourSpanBox(boxes.k2, colour);
 }
 
 double askProfileShift(double sumX) {
