@@ -113,7 +113,7 @@ PairMeasurement runExternalMeasurement(const PairData& p, const ExternalPair& pa
     m.sn2 = normalToothThickness(p.mn, p.alphaN, g.x2);
     writeRounded(boxes.sn2, m.sn2);
 
-    m.dp = finiteOrFault(valueOrFault(askPinDiameter(numText(finiteOrFault(1.732 * p.mn)),
+    m.dp = finiteOrFault(valueOrFault(askPinDiameter(numText(finiteOrFault(proposedPinDiameter(p.mn))),
                                                      AnswerReading::LeadingNumber)));
     m.invM1 = pinCentreInvolute(p.z1, p.mn, p.alphaN, b.invAlphaT, g.x1, m.dp);
     m.alphaM1 = valueOrFault(solvePinAngle(m.invM1, startAngle(60), Precision::Single));
