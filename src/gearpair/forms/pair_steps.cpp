@@ -16,10 +16,6 @@ using kernel::finiteOrFault;
 using kernel::numText;
 using kernel::valueOrFault;
 
-namespace {
-constexpr int kPromptLeftTwips = 4000;
-}
-
 void writeRounded(QLineEdit* box, double v, int decimals) {
     box->setText(numText(finiteOrFault(kernel::roundDecimals(finiteOrFault(v), decimals))));
 }
