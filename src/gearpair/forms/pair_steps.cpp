@@ -30,6 +30,8 @@ void writeAngle(QLineEdit* box, double degrees, bool angleTexts) {
         writeRounded(box, degrees, 3);
 }
 
+void writeNotGiven(QLineEdit* box) { box->setText(QStringLiteral(" \\")); }
+
 void paintSpanBoxes(const PairBoxes& boxes, unsigned colour) {
     colourSpanBox(boxes.k1, colour);
     colourSpanBox(boxes.k2, colour);

@@ -14,6 +14,7 @@
 
 using namespace platform;
 using gearpair::GearKind;
+using gearpair::writeNotGiven;
 using gearpair::writeRounded;
 using kernel::finiteOrFault;
 
@@ -26,9 +27,6 @@ RowLayout row(int boxLeft, int boxWidth, const char* frame) {
     return {.labelLeft = 15, .labelWidth = boxLeft - 30, .boxLeft = boxLeft, .boxWidth = boxWidth,
             .boxHeight = kRowHeight, .labelDrop = 30, .frame = frame};
 }
-
-// The not-given mark of a box that has no value for an internal gear.
-const QString kNotGiven = QStringLiteral(" \\");
 
 // This window's involute: an angle it cannot evaluate gives no value, read as 0.
 double involuteOrZero(double a) {
@@ -223,8 +221,8 @@ void vykGB10095::calculate() {
         writeRounded(Text9, t.ebns);
         writeRounded(Text10, t.ebni);
     } else if (kind == GearKind::Internal) {
-        Text9->setText(kNotGiven);
-        Text10->setText(kNotGiven);
+        writeNotGiven(Text9);
+        writeNotGiven(Text10);
     }
     if (kind) {
         eyns = finiteOrFault(gearpair::overPinsDeviation(t.esns, alphaT, beta, alphaM, z, *kind));

@@ -26,8 +26,6 @@ constexpr std::uint32_t kRunoutOptionColour = 0x00C0C0FF;  // light red
 constexpr std::uint32_t kSectionColour = 0x0080FFFF;   // light yellow
 constexpr std::uint32_t kLineColour = 0x00FF0000;      // blue
 
-const QString kNotGiven = QStringLiteral(" \\");
-
 // Rows of the results frame: label, gear 1 box, gear 2 box (null: one box for the pair).
 const TwoBoxRow kGeometryRows[] = {
     {"Label10", "分度圆直径d：", "Text10", "Text11"},
@@ -405,10 +403,10 @@ void vykcljs::internalPairStep(Calculation& c) {
                                SpanRounding::Nearest);
     }
     writeNumber(Text29, c.k1);
-    Text30->setText(kNotGiven);
+    writeNotGiven(Text30);
     c.wk1 = baseTangentLength(p.mn, p.alphaN, b.invAlphaN, c.zv1, c.k1, d.x1);
     writeRounded(Text31, c.wk1);
-    Text32->setText(kNotGiven);
+    writeNotGiven(Text32);
 
     c.dp = finiteOrFault(valueOrFault(askPinDiameter(numText(finiteOrFault(1.68 * p.mn)),
                                                      AnswerReading::LeadingNumber)));
@@ -532,8 +530,8 @@ void vykcljs::internalGearDeviationStep(Calculation& c) {
     const double esL = shown(Text40);
     const double xu = finiteOrFault(shiftFromInternalToothThickness(c.sn2 + esU, p.mn, p.alphaN));
     const double xl = finiteOrFault(shiftFromInternalToothThickness(c.sn2 + esL, p.mn, p.alphaN));
-    Text53->setText(kNotGiven);
-    Text55->setText(kNotGiven);
+    writeNotGiven(Text53);
+    writeNotGiven(Text55);
     const auto between = [&](double x) {
         const double invM = betweenPinsCentreInvolute(p.z2, p.mn, p.alphaN, c.invAlphaT, x, c.dp);
         const double alphaM = valueOrFault(solvePinAngle(invM, startAngle(60), Precision::Single));
