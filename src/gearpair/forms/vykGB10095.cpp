@@ -28,12 +28,6 @@ RowLayout row(int boxLeft, int boxWidth, const char* frame) {
             .boxHeight = kRowHeight, .labelDrop = 30, .frame = frame};
 }
 
-// This window's involute: an angle it cannot evaluate gives no value, read as 0.
-double involuteOrZero(double a) {
-    const double v = std::tan(a) - a;
-    return std::isfinite(v) ? v : 0.0;
-}
-
 double radians(const QString& angleText) {
     return finiteOrFault(kernel::angleInputDegrees(angleText) * kernel::kShortPi / 180.0);
 }
@@ -165,12 +159,12 @@ void vykGB10095::calculate() {
 
     // Tooth on the measuring circle and the upper tooth thickness deviation;
     // with no gear kind chosen these stay 0.
-    const double invAlphaT = involuteOrZero(alphaT);
+    const double invAlphaT = gearpair::involute(alphaT);
     gearpair::IdealPin pin;
     double esns = 0.0;
     if (kind) {
         pin = gearpair::toothOnMeasuringCircle(circle, z, mn, x, alphaN, beta, d, invAlphaT,
-                                               involuteOrZero(circle.alphaY), *kind);
+                                               gearpair::involute(circle.alphaY), *kind);
         finiteOrFault(pin.sn);
         finiteOrFault(pin.psiY);
         esns = finiteOrFault(gearpair::upperThicknessDeviation(jbnmin, alphaN, *kind));
