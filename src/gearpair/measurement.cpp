@@ -148,8 +148,7 @@ double betweenPinsCentreInvolute(double z, double mn, double alphaN, double invA
 }
 
 double betweenPinsDimension(double d, double alphaT, double alphaM, double dp, double z, double pi) {
-    if (isOddTeeth(z)) return d * std::cos(alphaT) * std::cos(pi / (2.0 * z)) / std::cos(alphaM) - dp;
-    return d * std::cos(alphaT) / std::cos(alphaM) - dp;
+    return d * std::cos(alphaT) * oddToothFactor(z, pi) / std::cos(alphaM) - dp;
 }
 
 }  // namespace gearpair
