@@ -138,6 +138,10 @@ double overPinsDimension(double d, double alphaT, double alphaM, double dp, doub
 
 namespace gearpair {
 
+double internalToothThickness(double mn, double alphaN, double x, double pi) {
+    return (pi / 2.0 - 2.0 * x * std::tan(alphaN)) * mn;
+}
+
 double shiftFromInternalToothThickness(double sn, double mn, double alphaN, double pi) {
     return (pi / 2.0 - sn / mn) / (2.0 * std::tan(alphaN));
 }

@@ -390,7 +390,7 @@ void vykcljs::internalPairStep(Calculation& c) {
 
     c.sn1 = normalToothThickness(p.mn, p.alphaN, d.x1);
     writeRounded(Text33, c.sn1);
-    c.sn2 = (kernel::kShortPi / 2.0 - 2.0 * d.x2 * std::tan(p.alphaN)) * p.mn;
+    c.sn2 = internalToothThickness(p.mn, p.alphaN, d.x2);
     writeRounded(Text34, c.sn2);
 
     c.zv1 = virtualTeeth(p.z1, b.invAlphaT, b.invAlphaN);
