@@ -156,7 +156,9 @@ TEST(PinAngleSolver, RejectsARootOnAnotherBranchOfTheTangent) {
     for (const Precision p : {Precision::Single, Precision::Double}) {
         for (const double start : {startAngle(60), startAngle(89), 4.55}) {
             const auto t = solvePinAngle(target, start, p);
-            if (t) EXPECT_LT(std::fabs(*t), std::acos(0.0));
+            if (t) {
+                EXPECT_LT(std::fabs(*t), std::acos(0.0));
+            }
         }
     }
     EXPECT_FALSE(solvePinAngle(target, 4.55, Precision::Double).has_value());
