@@ -537,9 +537,7 @@ void vykcljs::internalGearDeviationStep(Calculation& c) {
         const double alphaM = valueOrFault(solvePinAngle(invM, startAngle(60), Precision::Single));
         return betweenPinsDimension(c.d2, c.alphaT, alphaM, c.dp, p.z2);
     };
-    const auto reversed = [](double v) {
-        return -(kernel::vbInt(finiteOrFault(v) * 1000.0 + 0.5) / 1000.0);
-    };
+    const auto reversed = [](double v) { return -kernel::roundDecimals(finiteOrFault(v), 3); };
     writeNumber(Text57, reversed(between(xu) - c.m2));
     writeNumber(Text59, reversed(between(xl) - c.m2));
 }
