@@ -8,8 +8,6 @@
 #include "platform/calculation.h"
 #include "platform/dialogs.h"
 
-#include <cmath>
-
 namespace gearpair {
 
 using kernel::finiteOrFault;

@@ -11,8 +11,6 @@
 #include "platform/design.h"
 #include "platform/dialogs.h"
 
-#include <cmath>
-
 using namespace platform;
 using namespace gearpair;
 using kernel::finiteOrFault;
