@@ -184,11 +184,11 @@ void vykGB10095::calculate() {
     double alphaM = 0.0;
     if (kind) {
         const double dp0 = finiteOrFault(gearpair::idealPinDiameter(pin, betaB, *kind));
-        dp = finiteOrFault(kernel::roundDecimals(dp0, 3));
         if (Option3->isChecked()) {
             dp = finiteOrFault(kernel::readNumber(Combo2->currentText()));
         } else {
-            const std::optional<double> answer = gearpair::askOwnPinDiameter(kernel::numText(dp));
+            const std::optional<double> answer =
+                gearpair::askOwnPinDiameter(gearpair::pinDiameterDefault(dp0));
             if (!answer) endCalculation();  // cancelled, or no number (already warned)
             dp = *answer;
         }
