@@ -69,11 +69,11 @@ IdealPin toothOnMeasuringCircle(const MeasuringCircle& circle, double z, double 
     p.dy = circle.dy;
     p.alphaY = circle.alphaY;
     if (kind == GearKind::External) {
-        p.sn = mn * (pi / 2.0 + 2.0 * x * std::tan(alphaN));
+        p.sn = normalToothThickness(mn, alphaN, x, pi);
         p.st = p.sn / std::cos(beta);
         p.sy = p.dy * (p.st / d + invAlphaT - invAlphaY);
     } else {
-        p.sn = mn * (pi / 2.0 - 2.0 * x * std::tan(alphaN));
+        p.sn = internalToothThickness(mn, alphaN, x, pi);
         p.st = p.sn / std::cos(beta);
         p.sy = p.dy * (p.st / d - invAlphaT + invAlphaY);
     }

@@ -85,8 +85,8 @@ struct MeasuringCircle {
 MeasuringCircle measuringCircle(double d, double x, double mn, double alphaT);
 
 // Tooth thickness and half space angle on the measuring circle (fills sn, st,
-// sy and psiY of the result beside the circle given). The involutes invAlphaT
-// and invAlphaY come from the caller, each window with its own involute routine.
+// sy and psiY of the result beside the circle given), from the involutes
+// invAlphaT and invAlphaY the caller has computed.
 IdealPin toothOnMeasuringCircle(const MeasuringCircle& circle, double z, double mn, double x,
                                 double alphaN, double beta, double d, double invAlphaT,
                                 double invAlphaY, GearKind kind);

@@ -16,8 +16,8 @@ InternalBasics internalPairBasics(const PairData& p) {
     InternalBasics r;
     r.mt = p.mn / std::cos(p.beta);
     r.alphaT = std::atan(std::tan(p.alphaN) / std::cos(p.beta));
-    r.invAlphaN = std::tan(p.alphaN) - p.alphaN;
-    r.invAlphaT = std::tan(r.alphaT) - r.alphaT;
+    r.invAlphaN = involute(p.alphaN);
+    r.invAlphaT = involute(r.alphaT);
     r.d1 = p.z1 * r.mt;
     r.d2 = p.z2 * r.mt;
     r.db1 = r.d1 * std::cos(r.alphaT);
@@ -26,7 +26,7 @@ InternalBasics internalPairBasics(const PairData& p) {
     r.dz = std::fabs(p.z2 - p.z1);
     const double c = r.dz * p.mn * std::cos(r.alphaT) / (2.0 * p.a * std::cos(p.beta));
     r.alphaWt = arcCosAtan(c);
-    r.invAlphaWt = std::tan(r.alphaWt) - r.alphaWt;
+    r.invAlphaWt = involute(r.alphaWt);
     const double sumX = (r.invAlphaWt - r.invAlphaT) * r.dz / (2.0 * std::tan(r.alphaT));
     r.sumX = vbInt(sumX * 10000.0 + 0.5) / 10000.0;
     return r;

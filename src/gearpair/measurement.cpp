@@ -138,6 +138,10 @@ double overPinsDimension(double d, double alphaT, double alphaM, double dp, doub
 
 namespace gearpair {
 
+double internalToothThickness(double mn, double alphaN, double x, double pi) {
+    return (pi / 2.0 - 2.0 * x * std::tan(alphaN)) * mn;
+}
+
 double shiftFromInternalToothThickness(double sn, double mn, double alphaN, double pi) {
     return (pi / 2.0 - sn / mn) / (2.0 * std::tan(alphaN));
 }
@@ -148,8 +152,7 @@ double betweenPinsCentreInvolute(double z, double mn, double alphaN, double invA
 }
 
 double betweenPinsDimension(double d, double alphaT, double alphaM, double dp, double z, double pi) {
-    if (isOddTeeth(z)) return d * std::cos(alphaT) * std::cos(pi / (2.0 * z)) / std::cos(alphaM) - dp;
-    return d * std::cos(alphaT) / std::cos(alphaM) - dp;
+    return d * std::cos(alphaT) * oddToothFactor(z, pi) / std::cos(alphaM) - dp;
 }
 
 }  // namespace gearpair

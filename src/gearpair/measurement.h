@@ -111,6 +111,10 @@ namespace gearpair {
 // x counts so that the internal gear's normal tooth thickness is
 // sn = (pi / 2 - 2 x tan(an)) mn.
 
+// Normal tooth thickness of an internal gear at the reference circle:
+// sn = (pi / 2 - 2 x tan(an)) mn.
+double internalToothThickness(double mn, double alphaN, double x, double pi = kShortPi);
+
 // Profile shift coefficient of an internal gear that gives the tooth thickness sn:
 // x = (pi / 2 - sn / mn) / (2 tan(an)).
 double shiftFromInternalToothThickness(double sn, double mn, double alphaN, double pi = kShortPi);

@@ -41,8 +41,8 @@ PairBasics externalPairBasics(const PairData& p) {
     r.d1 = p.z1 * r.mt;
     r.d2 = p.z2 * r.mt;
     r.alphaT = std::atan(std::tan(p.alphaN) / std::cos(p.beta));
-    r.invAlphaN = std::tan(p.alphaN) - p.alphaN;
-    r.invAlphaT = std::tan(r.alphaT) - r.alphaT;
+    r.invAlphaN = involute(p.alphaN);
+    r.invAlphaT = involute(r.alphaT);
     r.db1 = std::cos(r.alphaT) * r.d1;
     r.db2 = std::cos(r.alphaT) * r.d2;
     r.betaBDegrees = std::atan(std::tan(p.beta) * std::cos(r.alphaT)) * 180.0 / kShortPi;
@@ -50,7 +50,7 @@ PairBasics externalPairBasics(const PairData& p) {
     r.y = (p.a - r.a0) / p.mn;
     const double c = std::cos(r.alphaT) * (r.a0 / p.a);
     r.alphaWt = arcCosAtan(c);
-    r.invAlphaWt = std::tan(r.alphaWt) - r.alphaWt;
+    r.invAlphaWt = involute(r.alphaWt);
     const double sumX =
         (r.invAlphaWt - r.invAlphaT) * (p.z2 + p.z1) / (std::tan(p.alphaN) + std::tan(p.alphaN));
     r.sumX = vbInt(sumX * 10000.0 + 0.5) / 10000.0;

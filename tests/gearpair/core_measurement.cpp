@@ -143,6 +143,9 @@ TEST(GearMeasurement, InternalGearBetweenPins) {
                      (betweenPinsDimension(122, an, 0.4, 3, 62) + 3) * std::cos(kShortPi / 122));
     const double sn = (kShortPi / 2 - 2 * 0.3 * std::tan(an)) * 2;
     EXPECT_NEAR(shiftFromInternalToothThickness(sn, 2, an), 0.3, 1e-12);
+    EXPECT_EQ(internalToothThickness(2, an, 0.3), sn);
+    // A positive shift thins the internal gear's tooth as much as it thickens an external one.
+    EXPECT_DOUBLE_EQ(internalToothThickness(2, an, 0.3) + normalToothThickness(2, an, 0.3), kShortPi * 2);
 }
 
 TEST(PinAngleSolver, RejectsARootOnAnotherBranchOfTheTangent) {
@@ -153,7 +156,9 @@ TEST(PinAngleSolver, RejectsARootOnAnotherBranchOfTheTangent) {
     for (const Precision p : {Precision::Single, Precision::Double}) {
         for (const double start : {startAngle(60), startAngle(89), 4.55}) {
             const auto t = solvePinAngle(target, start, p);
-            if (t) EXPECT_LT(std::fabs(*t), std::acos(0.0));
+            if (t) {
+                EXPECT_LT(std::fabs(*t), std::acos(0.0));
+            }
         }
     }
     EXPECT_FALSE(solvePinAngle(target, 4.55, Precision::Double).has_value());

@@ -9,10 +9,6 @@
 
 namespace gearpair {
 
-namespace {
-constexpr int kPromptLeftTwips = 4000;
-}
-
 std::optional<double> askPinDiameter(const QString& proposed, AnswerReading reading, bool beepFirst) {
     const QString prompt = QStringLiteral("请输入量棒直径：");
     const QString title = QStringLiteral("选用量棒");

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace gearpair {
 
+// Where the gear windows put their input boxes: 4000 twips from the screen's left edge.
+constexpr int kPromptLeftTwips = 4000;
+
 // How an input box answer becomes a number.
 enum class AnswerReading {
     // The leading number of the answer; Cancel or an empty answer read 0, and

@@ -7,19 +7,12 @@
 #include "kernel/numtext.h"
 #include "platform/calculation.h"
 #include "platform/dialogs.h"
-#include "platform/vbunits.h"
-
-#include <cmath>
 
 namespace gearpair {
 
 using kernel::finiteOrFault;
 using kernel::numText;
 using kernel::valueOrFault;
-
-namespace {
-constexpr int kPromptLeftTwips = 4000;
-}
 
 void writeRounded(QLineEdit* box, double v, int decimals) {
     box->setText(numText(finiteOrFault(kernel::roundDecimals(finiteOrFault(v), decimals))));
@@ -35,12 +28,11 @@ void writeAngle(QLineEdit* box, double degrees, bool angleTexts) {
         writeRounded(box, degrees, 3);
 }
 
+void writeNotGiven(QLineEdit* box) { box->setText(QStringLiteral(" \\")); }
+
 void paintSpanBoxes(const PairBoxes& boxes, unsigned colour) {
-    for (QLineEdit* box : {boxes.k1, boxes.k2}) {
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Base, platform::vbColor(colour));
-        box->setPalette(pal);
-    }
+    colourSpanBox(boxes.k1, colour);
+    colourSpanBox(boxes.k2, colour);
 }
 
 double askProfileShift(double sumX) {
@@ -117,7 +109,7 @@ PairMeasurement runExternalMeasurement(const PairData& p, const ExternalPair& pa
     m.sn2 = normalToothThickness(p.mn, p.alphaN, g.x2);
     writeRounded(boxes.sn2, m.sn2);
 
-    m.dp = finiteOrFault(valueOrFault(askPinDiameter(numText(finiteOrFault(1.732 * p.mn)),
+    m.dp = finiteOrFault(valueOrFault(askPinDiameter(numText(finiteOrFault(proposedPinDiameter(p.mn))),
                                                      AnswerReading::LeadingNumber)));
     m.invM1 = pinCentreInvolute(p.z1, p.mn, p.alphaN, b.invAlphaT, g.x1, m.dp);
     m.alphaM1 = valueOrFault(solvePinAngle(m.invM1, startAngle(60), Precision::Single));

@@ -55,6 +55,8 @@ void writeNumber(QLineEdit* box, double v);
 // Angle output rule: the DWS angle text when the pressure angle was typed as an
 // angle text, else decimal degrees to 3 decimals.
 void writeAngle(QLineEdit* box, double degrees, bool angleTexts);
+// The mark of a box that has no value for an internal gear: a blank and a backslash.
+void writeNotGiven(QLineEdit* box);
 // Gives both span number boxes a colour (kComputedSpanColour, kTypedSpanColour).
 void paintSpanBoxes(const PairBoxes& boxes, unsigned colour);
 

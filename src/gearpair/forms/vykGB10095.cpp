@@ -2,6 +2,7 @@
 
 #include "gearpair/backlash.h"
 #include "gearpair/forms/measurement_prompts.h"
+#include "gearpair/forms/pair_steps.h"
 #include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
@@ -13,6 +14,8 @@
 
 using namespace platform;
 using gearpair::GearKind;
+using gearpair::writeNotGiven;
+using gearpair::writeRounded;
 using kernel::finiteOrFault;
 
 namespace {
@@ -23,20 +26,6 @@ constexpr int kRowHeight = 270;
 RowLayout row(int boxLeft, int boxWidth, const char* frame) {
     return {.labelLeft = 15, .labelWidth = boxLeft - 30, .boxLeft = boxLeft, .boxWidth = boxWidth,
             .boxHeight = kRowHeight, .labelDrop = 30, .frame = frame};
-}
-
-// The not-given mark of a box that has no value for an internal gear.
-const QString kNotGiven = QStringLiteral(" \\");
-
-// This window's involute: an angle it cannot evaluate gives no value, read as 0.
-double involuteOrZero(double a) {
-    const double v = std::tan(a) - a;
-    return std::isfinite(v) ? v : 0.0;
-}
-
-// Every value is shown rounded to 3 decimals.
-void show(QLineEdit* box, double v) {
-    box->setText(kernel::numText(finiteOrFault(kernel::roundDecimals(finiteOrFault(v), 3))));
 }
 
 double radians(const QString& angleText) {
@@ -140,8 +129,9 @@ void vykGB10095::Command1_Click() {
 
 void vykGB10095::Command2_Click() { Unload(); }
 
-// One gear, written box by box as each value is known. Values that cannot be
-// computed stop the calculation; the boxes already written keep their texts.
+// One gear, written box by box as each value is known, every value rounded to 3
+// decimals. Values that cannot be computed stop the calculation; the boxes
+// already written keep their texts.
 void vykGB10095::calculate() {
     // Inputs.
     const double ai = kernel::readNumber(Text1->text());
@@ -164,22 +154,22 @@ void vykGB10095::calculate() {
     finiteOrFault(circle.alphaY);
 
     const double jbnmin = gearpair::minimumBacklash(ai, mn);
-    show(Text3, jbnmin);
+    writeRounded(Text3, jbnmin);
     const double br = gearpair::radialFeedTolerance(grade);
 
     // Tooth on the measuring circle and the upper tooth thickness deviation;
     // with no gear kind chosen these stay 0.
-    const double invAlphaT = involuteOrZero(alphaT);
+    const double invAlphaT = gearpair::involute(alphaT);
     gearpair::IdealPin pin;
     double esns = 0.0;
     if (kind) {
         pin = gearpair::toothOnMeasuringCircle(circle, z, mn, x, alphaN, beta, d, invAlphaT,
-                                               involuteOrZero(circle.alphaY), *kind);
+                                               gearpair::involute(circle.alphaY), *kind);
         finiteOrFault(pin.sn);
         finiteOrFault(pin.psiY);
         esns = finiteOrFault(gearpair::upperThicknessDeviation(jbnmin, alphaN, *kind));
     }
-    show(Text4, esns);
+    writeRounded(Text4, esns);
 
     // Span number and base tangent length, the same for both gear kinds.
     const double db = d * std::cos(alphaT);
@@ -194,11 +184,11 @@ void vykGB10095::calculate() {
     double alphaM = 0.0;
     if (kind) {
         const double dp0 = finiteOrFault(gearpair::idealPinDiameter(pin, betaB, *kind));
-        dp = finiteOrFault(kernel::roundDecimals(dp0, 3));
         if (Option3->isChecked()) {
             dp = finiteOrFault(kernel::readNumber(Combo2->currentText()));
         } else {
-            const std::optional<double> answer = gearpair::askOwnPinDiameter(kernel::numText(dp));
+            const std::optional<double> answer =
+                gearpair::askOwnPinDiameter(gearpair::pinDiameterDefault(dp0));
             if (!answer) endCalculation();  // cancelled, or no number (already warned)
             dp = *answer;
         }
@@ -207,31 +197,31 @@ void vykGB10095::calculate() {
         alphaM = kernel::valueOrFault(kernel::invamt(invAlphaM, nullptr, 100));
         m = finiteOrFault(gearpair::pinDimension(z, mn, alphaT, beta, alphaM, dp, *kind));
     }
-    show(Text12, pin.sn);
-    show(Text16, k);
-    show(Text13, wk);
-    show(Text14, dp);
-    show(Text15, m);
+    writeRounded(Text12, pin.sn);
+    writeRounded(Text16, k);
+    writeRounded(Text13, wk);
+    writeRounded(Text14, dp);
+    writeRounded(Text15, m);
 
     // Deviations from the backlash and the runout.
     const double fr = gearpair::radialRunoutMm(d, mn, grade);
     const gearpair::ThicknessDeviations t =
         gearpair::thicknessDeviations(esns, alphaN, fr, br, kind.value_or(GearKind::External));
-    show(Text8, t.esni);
+    writeRounded(Text8, t.esni);
 
     double eyns = 0.0;
     double eyni = 0.0;
     if (kind == GearKind::External) {
-        show(Text9, t.ebns);
-        show(Text10, t.ebni);
+        writeRounded(Text9, t.ebns);
+        writeRounded(Text10, t.ebni);
     } else if (kind == GearKind::Internal) {
-        Text9->setText(kNotGiven);
-        Text10->setText(kNotGiven);
+        writeNotGiven(Text9);
+        writeNotGiven(Text10);
     }
     if (kind) {
         eyns = finiteOrFault(gearpair::overPinsDeviation(t.esns, alphaT, beta, alphaM, z, *kind));
         eyni = finiteOrFault(gearpair::overPinsDeviation(t.esni, alphaT, beta, alphaM, z, *kind));
     }
-    show(Text17, eyns);
-    show(Text18, eyni);
+    writeRounded(Text17, eyns);
+    writeRounded(Text18, eyni);
 }

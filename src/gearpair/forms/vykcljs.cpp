@@ -11,8 +11,6 @@
 #include "platform/design.h"
 #include "platform/dialogs.h"
 
-#include <cmath>
-
 using namespace platform;
 using namespace gearpair;
 using kernel::finiteOrFault;
@@ -25,8 +23,6 @@ constexpr std::uint32_t kOptionColour = 0x00FFFFC0;    // light cyan
 constexpr std::uint32_t kRunoutOptionColour = 0x00C0C0FF;  // light red
 constexpr std::uint32_t kSectionColour = 0x0080FFFF;   // light yellow
 constexpr std::uint32_t kLineColour = 0x00FF0000;      // blue
-
-const QString kNotGiven = QStringLiteral(" \\");
 
 // Rows of the results frame: label, gear 1 box, gear 2 box (null: one box for the pair).
 const TwoBoxRow kGeometryRows[] = {
@@ -392,7 +388,7 @@ void vykcljs::internalPairStep(Calculation& c) {
 
     c.sn1 = normalToothThickness(p.mn, p.alphaN, d.x1);
     writeRounded(Text33, c.sn1);
-    c.sn2 = (kernel::kShortPi / 2.0 - 2.0 * d.x2 * std::tan(p.alphaN)) * p.mn;
+    c.sn2 = internalToothThickness(p.mn, p.alphaN, d.x2);
     writeRounded(Text34, c.sn2);
 
     c.zv1 = virtualTeeth(p.z1, b.invAlphaT, b.invAlphaN);
@@ -405,10 +401,10 @@ void vykcljs::internalPairStep(Calculation& c) {
                                SpanRounding::Nearest);
     }
     writeNumber(Text29, c.k1);
-    Text30->setText(kNotGiven);
+    writeNotGiven(Text30);
     c.wk1 = baseTangentLength(p.mn, p.alphaN, b.invAlphaN, c.zv1, c.k1, d.x1);
     writeRounded(Text31, c.wk1);
-    Text32->setText(kNotGiven);
+    writeNotGiven(Text32);
 
     c.dp = finiteOrFault(valueOrFault(askPinDiameter(numText(finiteOrFault(1.68 * p.mn)),
                                                      AnswerReading::LeadingNumber)));
@@ -532,16 +528,14 @@ void vykcljs::internalGearDeviationStep(Calculation& c) {
     const double esL = shown(Text40);
     const double xu = finiteOrFault(shiftFromInternalToothThickness(c.sn2 + esU, p.mn, p.alphaN));
     const double xl = finiteOrFault(shiftFromInternalToothThickness(c.sn2 + esL, p.mn, p.alphaN));
-    Text53->setText(kNotGiven);
-    Text55->setText(kNotGiven);
+    writeNotGiven(Text53);
+    writeNotGiven(Text55);
     const auto between = [&](double x) {
         const double invM = betweenPinsCentreInvolute(p.z2, p.mn, p.alphaN, c.invAlphaT, x, c.dp);
         const double alphaM = valueOrFault(solvePinAngle(invM, startAngle(60), Precision::Single));
         return betweenPinsDimension(c.d2, c.alphaT, alphaM, c.dp, p.z2);
     };
-    const auto reversed = [](double v) {
-        return -(kernel::vbInt(finiteOrFault(v) * 1000.0 + 0.5) / 1000.0);
-    };
+    const auto reversed = [](double v) { return -kernel::roundDecimals(finiteOrFault(v), 3); };
     writeNumber(Text57, reversed(between(xu) - c.m2));
     writeNumber(Text59, reversed(between(xl) - c.m2));
 }

@@ -10,8 +10,6 @@
 #include "platform/design.h"
 #include "platform/dialogs.h"
 
-#include <cmath>
-
 using namespace platform;
 using gearpair::GearKind;
 using kernel::finiteOrFault;
