@@ -116,7 +116,7 @@ double baseTangentLengthTransverse(double mn, double alphaN, double k, double z,
 double pinCentreInvoluteOfKind(double z, double mn, double alphaN, double invAlphaT, double x,
                                double dp, GearKind kind) {
     if (kind == GearKind::External) return pinCentreInvolute(z, mn, alphaN, invAlphaT, x, dp);
-    return invAlphaT - dp / (z * mn * std::cos(alphaN)) - 2.0 * x * std::tan(alphaN) / z +
+    return invAlphaT - dp / (z * mn * std::cos(alphaN)) + 2.0 * x * std::tan(alphaN) / z +
            kShortPi / (2.0 * z);
 }
 

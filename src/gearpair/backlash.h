@@ -116,7 +116,9 @@ double baseTangentLengthTransverse(double mn, double alphaN, double k, double z,
 
 // Involute of the pressure angle at the pin centre. External gear: the shared
 // pinCentreInvolute; internal gear (pins between the teeth of a ring):
-// inv(at) - dp / (z mn cos(an)) - 2x tan(an) / z + pi / (2z).
+// inv(at) - dp / (z mn cos(an)) + 2x tan(an) / z + pi / (2z). A positive shift
+// thins the ring's teeth (sn = (pi/2 - 2x tan(an)) mn) and so widens its spaces,
+// which lets the pins sit further out: the shift term carries the plus sign.
 double pinCentreInvoluteOfKind(double z, double mn, double alphaN, double invAlphaT, double x,
                                double dp, GearKind kind);
 

@@ -135,6 +135,24 @@ TEST(Backlash, IdealPinOfAnInternalGear) {
     EXPECT_EQ(roundDecimals(pinDimension(60, 3, at, 0, *am, 4.969, GearKind::Internal), 3), 173.392);
 }
 
+// A shifted ring: its teeth thin and its spaces widen as x grows, so the pins
+// between them sit further out. The window's pin angle agrees with the pair
+// window's between-pins formula for every shift.
+TEST(Backlash, ShiftedInternalGearPinsSitWhereTheSpacesAre) {
+    const double at = rad(20);
+    double previous = 0.0;
+    for (const double x : {-0.5, 0.0, 0.3, 0.5, 1.0}) {
+        SCOPED_TRACE(x);
+        const double invM = pinCentreInvoluteOfKind(60, 3, rad(20), involute(at), x, 4.969, GearKind::Internal);
+        EXPECT_NEAR(invM, betweenPinsCentreInvolute(60, 3, rad(20), involute(at), x, 4.969), 1e-15);
+        const auto am = kernel::invamt(invM, nullptr, 100);
+        ASSERT_TRUE(am);
+        const double m = pinDimension(60, 3, at, 0, *am, 4.969, GearKind::Internal);
+        EXPECT_GT(m, previous);
+        previous = m;
+    }
+}
+
 TEST(Backlash, SpanNumberAndBaseTangentLengthOnTheMeasuringCircle) {
     struct Case {
         double z, mn, betaDeg, x;
