@@ -8,7 +8,11 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Readable test failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace testing_support {
 
@@ -22,6 +26,13 @@ struct Box {
 
     bool operator==(const Box&) const = default;
 };
+
+inline void PrintTo(const Box& b, std::ostream* os) {
+    static const char* const kinds[] = {"beep", "message", "input"};
+    *os << kinds[static_cast<int>(b.kind)];
+    if (b.kind != Box::Kind::Beep) *os << " \"" << b.text.toStdString() << "\" / \"" << b.title.toStdString() << '"';
+    if (b.kind == Box::Kind::Input) *os << " proposing \"" << b.proposed.toStdString() << '"';
+}
 
 // Transcript entries, for readable expectations.
 Box beep();
