@@ -1,6 +1,7 @@
 #include "gearpair/active_profile.h"
 
 #include "gearpair/measurement.h"
+#include "kernel/fault.h"
 #include "kernel/numtext.h"
 
 #include <charconv>
@@ -9,9 +10,10 @@
 namespace gearpair {
 
 using kernel::kLongPi;
+using kernel::quotientOrFault;
 
 double activeProfileTarget(double alphaT, double xt1, double xt2, double z1, double z2) {
-    return involute(alphaT) + 2.0 * std::tan(alphaT) * (xt1 + xt2) / (z1 + z2);
+    return involute(alphaT) + quotientOrFault(2.0 * std::tan(alphaT) * (xt1 + xt2), z1 + z2);
 }
 
 std::optional<double> workingAngleFromInvolute(double target) {
@@ -43,7 +45,7 @@ std::optional<double> workingAngleFromInvolute(double target) {
 bool tipInsideBase(double da1, double db1, double da2, double db2) { return da1 < db1 || da2 < db2; }
 
 double rollAngle(double db, double dNf) {
-    const double x = db / dNf;
+    const double x = quotientOrFault(db, dNf);
     if (!(x < 1.0)) return 0.0;
     return std::tan(std::atan(-x / std::sqrt(1.0 - x * x)) + 2.0 * std::atan(1.0));
 }

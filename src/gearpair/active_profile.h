@@ -16,6 +16,7 @@ enum class PairKind { External, Internal };
 // and then at most 32 halvings, each ending the search as soon as the lower bound
 // lies within 1E-10 of T. After 32 halvings the lower bound is taken (the
 // bracket is then narrower than 1E-11 rad). No value when no degree brackets T.
+// A pair whose numbers of teeth add up to 0 stops the calculation at T.
 double activeProfileTarget(double alphaT, double xt1, double xt2, double z1, double z2);
 std::optional<double> workingAngleFromInvolute(double target);
 
@@ -36,7 +37,8 @@ ActiveProfile activeProfile(double alphaWt, double a, double da1, double db1, do
                             PairKind kind);
 
 // Roll angle tan(acos(db / dNf)) in radians, acos as atan(-x / sqrt(1 - x^2)) + 2 atan(1).
-// A start of active profile on (or by rounding inside) the base circle has roll angle 0.
+// A start of active profile on (or by rounding inside) the base circle has roll angle 0;
+// a start of active profile of diameter 0 stops the calculation.
 double rollAngle(double db, double dNf);
 
 // Text of a start of active profile value: formatted with three decimals

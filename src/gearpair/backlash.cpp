@@ -1,12 +1,14 @@
 #include "gearpair/backlash.h"
 
 #include "accuracy/iso1328.h"
+#include "kernel/fault.h"
 #include "kernel/numtext.h"
 
 #include <cmath>
 
 namespace gearpair {
 
+using kernel::quotientOrFault;
 using kernel::vbInt;
 
 double minimumBacklash(double ai, double mn) {
@@ -29,7 +31,7 @@ double radialRunoutMm(double d, double mn, double grade) {
 }
 
 double upperThicknessDeviation(double jbnmin, double alphaN, GearKind kind) {
-    const double half = jbnmin / (2.0 * std::cos(alphaN));
+    const double half = quotientOrFault(jbnmin, 2.0 * std::cos(alphaN));
     return kind == GearKind::External ? -half : half;
 }
 
@@ -49,15 +51,15 @@ ThicknessDeviations thicknessDeviations(double esns, double alphaN, double fr, d
 double overPinsDeviation(double esn, double alphaT, double beta, double alphaM, double z,
                          GearKind kind) {
     const double f = oddToothFactor(z);
-    const double eyn = esn * std::cos(alphaT) * f / (std::cos(beta) * std::sin(alphaM));
+    const double eyn = quotientOrFault(esn * std::cos(alphaT) * f, std::cos(beta) * std::sin(alphaM));
     return kind == GearKind::External ? eyn : -eyn;
 }
 
 MeasuringCircle measuringCircle(double d, double x, double mn, double alphaT) {
     MeasuringCircle m;
     m.dy = d + 2.0 * x * mn;
-    const double c = d * std::cos(alphaT) / m.dy;
-    m.alphaY = std::atan(std::sqrt(1.0 / (c * c) - 1.0));
+    const double c = quotientOrFault(d * std::cos(alphaT), m.dy);
+    m.alphaY = std::atan(std::sqrt(quotientOrFault(1.0, c * c) - 1.0));
     return m;
 }
 
@@ -70,25 +72,25 @@ IdealPin toothOnMeasuringCircle(const MeasuringCircle& circle, double z, double 
     p.alphaY = circle.alphaY;
     if (kind == GearKind::External) {
         p.sn = normalToothThickness(mn, alphaN, x, pi);
-        p.st = p.sn / std::cos(beta);
-        p.sy = p.dy * (p.st / d + invAlphaT - invAlphaY);
+        p.st = quotientOrFault(p.sn, std::cos(beta));
+        p.sy = p.dy * (quotientOrFault(p.st, d) + invAlphaT - invAlphaY);
     } else {
         p.sn = internalToothThickness(mn, alphaN, x, pi);
-        p.st = p.sn / std::cos(beta);
-        p.sy = p.dy * (p.st / d - invAlphaT + invAlphaY);
+        p.st = quotientOrFault(p.sn, std::cos(beta));
+        p.sy = p.dy * (quotientOrFault(p.st, d) - invAlphaT + invAlphaY);
     }
-    p.psiY = pi / z - p.sy / p.dy;
+    p.psiY = quotientOrFault(pi, z) - quotientOrFault(p.sy, p.dy);
     return p;
 }
 
 double idealPinDiameter(const IdealPin& p, double betaB, GearKind kind) {
     const double across = kind == GearKind::External ? p.alphaY + p.psiY : p.alphaY - p.psiY;
-    return p.dy * std::sin(p.psiY) * std::cos(betaB) / std::cos(across);
+    return quotientOrFault(p.dy * std::sin(p.psiY) * std::cos(betaB), std::cos(across));
 }
 
 IdealPin idealPin(double z, double mn, double x, double alphaN, double beta, GearKind kind) {
-    const double alphaT = std::atan(std::tan(alphaN) / std::cos(beta));
-    const double d = z * (mn / std::cos(beta));
+    const double alphaT = std::atan(quotientOrFault(std::tan(alphaN), std::cos(beta)));
+    const double d = z * quotientOrFault(mn, std::cos(beta));
     const MeasuringCircle circle = measuringCircle(d, x, mn, alphaT);
     IdealPin p = toothOnMeasuringCircle(circle, z, mn, x, alphaN, beta, d, involute(alphaT),
                                         involute(circle.alphaY), kind);
@@ -102,9 +104,9 @@ QString pinDiameterDefault(double dp0) { return kernel::numText(kernel::roundDec
 double spanNumberOnMeasuringCircle(double db, double alphaY, double betaB, double mn,
                                    double alphaN, double z, double invAlphaT, double x) {
     const double pi = kShortPi;
-    const double wy = db * std::tan(alphaY) / std::cos(betaB);
+    const double wy = quotientOrFault(db * std::tan(alphaY), std::cos(betaB));
     const double w1 = mn * std::cos(alphaN) * (pi / 2.0 + z * invAlphaT + 2.0 * x * std::tan(alphaN));
-    return vbInt((wy - w1) / (pi * mn * std::cos(alphaN)) + 1.0 + 0.5);
+    return vbInt(quotientOrFault(wy - w1, pi * mn * std::cos(alphaN)) + 1.0 + 0.5);
 }
 
 double baseTangentLengthTransverse(double mn, double alphaN, double k, double z,
@@ -116,14 +118,14 @@ double baseTangentLengthTransverse(double mn, double alphaN, double k, double z,
 double pinCentreInvoluteOfKind(double z, double mn, double alphaN, double invAlphaT, double x,
                                double dp, GearKind kind) {
     if (kind == GearKind::External) return pinCentreInvolute(z, mn, alphaN, invAlphaT, x, dp);
-    return invAlphaT - dp / (z * mn * std::cos(alphaN)) + 2.0 * x * std::tan(alphaN) / z +
-           kShortPi / (2.0 * z);
+    return invAlphaT - quotientOrFault(dp, z * mn * std::cos(alphaN)) + quotientOrFault(2.0 * x * std::tan(alphaN), z) +
+           quotientOrFault(kShortPi, 2.0 * z);
 }
 
 double pinDimension(double z, double mn, double alphaT, double beta, double alphaM, double dp,
                     GearKind kind) {
     const double centres =
-        z * mn * std::cos(alphaT) * oddToothFactor(z) / (std::cos(beta) * std::cos(alphaM));
+        quotientOrFault(z * mn * std::cos(alphaT) * oddToothFactor(z), std::cos(beta) * std::cos(alphaM));
     return kind == GearKind::External ? centres + dp : centres - dp;
 }
 

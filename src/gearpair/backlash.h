@@ -10,8 +10,10 @@
 // each gear of an external pair, the backlash window for one external or
 // internal gear. Lengths in mm, angles in radians, pi the short pi.
 //
-// The functions return whatever the arithmetic gives, inf and nan included:
-// callers check each value with kernel::finiteOrFault before they use or show it.
+// A quotient whose divisor is 0, or that is not finite, stops the calculation
+// where it is formed (kernel::quotientOrFault); otherwise the functions return
+// what the arithmetic gives, and callers check each value with
+// kernel::finiteOrFault before they use or show it.
 #pragma once
 
 #include "gearpair/measurement.h"

@@ -10,12 +10,13 @@ namespace gearpair {
 
 using kernel::finiteOrFault;
 using kernel::kShortPi;
+using kernel::quotientOrFault;
 using kernel::vbInt;
 
-InternalBasics internalPairBasics(const PairData& p) {
+InternalBasics internalReferenceCircles(const PairData& p) {
     InternalBasics r;
-    r.mt = p.mn / std::cos(p.beta);
-    r.alphaT = std::atan(std::tan(p.alphaN) / std::cos(p.beta));
+    r.mt = quotientOrFault(p.mn, std::cos(p.beta));
+    r.alphaT = std::atan(quotientOrFault(std::tan(p.alphaN), std::cos(p.beta)));
     r.invAlphaN = involute(p.alphaN);
     r.invAlphaT = involute(r.alphaT);
     r.d1 = p.z1 * r.mt;
@@ -23,13 +24,16 @@ InternalBasics internalPairBasics(const PairData& p) {
     r.db1 = r.d1 * std::cos(r.alphaT);
     r.db2 = r.d2 * std::cos(r.alphaT);
     r.betaBDegrees = std::atan(std::tan(p.beta) * std::cos(r.alphaT)) * 180.0 / kShortPi;
+    return r;
+}
+
+void internalWorkingAngle(const PairData& p, InternalBasics& r) {
     r.dz = std::fabs(p.z2 - p.z1);
-    const double c = r.dz * p.mn * std::cos(r.alphaT) / (2.0 * p.a * std::cos(p.beta));
+    const double c = quotientOrFault(r.dz * p.mn * std::cos(r.alphaT), 2.0 * p.a * std::cos(p.beta));
     r.alphaWt = arcCosAtan(c);
     r.invAlphaWt = involute(r.alphaWt);
-    const double sumX = (r.invAlphaWt - r.invAlphaT) * r.dz / (2.0 * std::tan(r.alphaT));
+    const double sumX = quotientOrFault((r.invAlphaWt - r.invAlphaT) * r.dz, 2.0 * std::tan(r.alphaT));
     r.sumX = vbInt(sumX * 10000.0 + 0.5) / 10000.0;
-    return r;
 }
 
 InternalDiameters internalDiametersBeforeCutterMesh(const PairData& p, const InternalBasics& b,
@@ -56,13 +60,13 @@ void completeInternalDiameters(const PairData& p, const InternalBasics& b, const
 InternalChecks internalContactRatios(const PairData& p, const InternalBasics& b, const ShaperCutter& c,
                                      const InternalDiameters& d) {
     InternalChecks k;
-    k.alphaA1 = arcCosAtan(b.db1 / d.da1);
-    k.alphaA2 = arcCosAtan(b.db2 / d.da2);
+    k.alphaA1 = arcCosAtan(quotientOrFault(b.db1, d.da1));
+    k.alphaA2 = arcCosAtan(quotientOrFault(b.db2, d.da2));
     const double db0 = c.z0 * b.mt * std::cos(b.alphaT);
-    k.alphaA0 = arcCosAtan(db0 / d.da0);
+    k.alphaA0 = arcCosAtan(quotientOrFault(db0, d.da0));
     const double tw = std::tan(b.alphaWt);
     k.epsAlpha = (p.z1 * (std::tan(k.alphaA1) - tw) - p.z2 * (std::tan(k.alphaA2) - tw)) / (2.0 * kShortPi);
-    k.epsBeta = p.b * std::sin(p.beta) / (kShortPi * p.mn);
+    k.epsBeta = quotientOrFault(p.b * std::sin(p.beta), kShortPi * p.mn);
     k.epsGamma = k.epsAlpha + k.epsBeta;
     return k;
 }
@@ -77,24 +81,24 @@ int failedInternalCheck(const PairData& p, const InternalBasics& b, const Shaper
     const double dz0 = std::fabs(p.z2 - c.z0);
 
     // 1: the cutter's tip cuts into the internal gear's tips while generating.
-    if (finiteOrFault(c.z0 / p.z2) < finiteOrFault(1.0 - ta2 / tw02)) return 1;
+    if (quotientOrFault(c.z0, p.z2) < 1.0 - quotientOrFault(ta2, tw02)) return 1;
     // 2: the cutter's tip interferes with the internal gear's root.
     if (p.z1 * ta1 + b.dz * tw >= finiteOrFault(c.z0 * ta0 + dz0 * tw02)) return 2;
     // 3: the internal gear's tip interferes with the pinion's root.
     if (p.z2 * ta2 - b.dz * tw <=
-        finiteOrFault(p.z1 * std::tan(b.alphaT) - 4.0 * (p.han - d.x1) / std::sin(2.0 * p.alphaN)))
+        finiteOrFault(p.z1 * std::tan(b.alphaT) - quotientOrFault(4.0 * (p.han - d.x1), std::sin(2.0 * p.alphaN))))
         return 3;
     // 4: the tips overlap when the pinion is put in radially.
     const double ra1 = d.da1 / 2.0;
     const double ra2 = d.da2 / 2.0;
-    const double delta1 = finiteOrFault(arcCosAtan((ra2 * ra2 - ra1 * ra1 - p.a * p.a) / (2.0 * p.a * ra1)));
-    const double delta2 = finiteOrFault(arcCosAtan((ra2 * ra2 - ra1 * ra1 + p.a * p.a) / (2.0 * p.a * ra2)));
+    const double delta1 = arcCosAtan(quotientOrFault(ra2 * ra2 - ra1 * ra1 - p.a * p.a, 2.0 * p.a * ra1));
+    const double delta2 = arcCosAtan(quotientOrFault(ra2 * ra2 - ra1 * ra1 + p.a * p.a, 2.0 * p.a * ra2));
     const double gs = finiteOrFault(p.z1 * (involute(k.alphaA1) + delta1) - p.z2 * (involute(k.alphaA2) + delta2) +
                                     b.dz * b.invAlphaWt);
     if (gs <= 0) return 4;
     // 5: the pinion's tip is too thin (0.4 mm).
     const double sa1 = finiteOrFault(
-        d.da1 * ((kShortPi / 2.0 + 2.0 * d.x1 * std::tan(p.alphaN)) / p.z1 + b.invAlphaT - involute(k.alphaA1)));
+        d.da1 * (quotientOrFault(kShortPi / 2.0 + 2.0 * d.x1 * std::tan(p.alphaN), p.z1) + b.invAlphaT - involute(k.alphaA1)));
     if (sa1 <= 0.4) return 5;
     return 0;
 }

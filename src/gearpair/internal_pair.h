@@ -17,9 +17,11 @@ struct ShaperCutter {
     double ha0 = 0;  // addendum coefficient
 };
 
-// Before the profile shift prompt: d, db, base helix angle, the working angle
-// from the centre distance and the proposed sum x2 - x1 (4 decimals), which
-// divides by 2 tan(at).
+// Before the profile shift prompt, in two parts that the window writes boxes
+// between: d, db and the base helix angle; then the working angle from the
+// centre distance and the proposed sum x2 - x1 (4 decimals), which divides by
+// 2 tan(at). A quotient whose divisor is 0 stops the calculation where it is
+// formed (kernel::quotientOrFault).
 struct InternalBasics {
     double mt = 0, d1 = 0, d2 = 0, alphaT = 0, invAlphaN = 0, invAlphaT = 0, db1 = 0, db2 = 0;
     double betaBDegrees = 0;
@@ -27,7 +29,8 @@ struct InternalBasics {
     double alphaWt = 0, invAlphaWt = 0;
     double sumX = 0;
 };
-InternalBasics internalPairBasics(const PairData& p);
+InternalBasics internalReferenceCircles(const PairData& p);
+void internalWorkingAngle(const PairData& p, InternalBasics& b);
 
 // After x1 is answered: x2 (3 decimals), the cutter mesh and the diameters.
 // The dedendum of the internal gear is (df2 - d2) / 2, unrounded.

@@ -1,10 +1,14 @@
 #include "gearpair/measurement.h"
 
+#include "kernel/angles.h"
+#include "kernel/fault.h"
+
 #include <cmath>
 #include <limits>
 
 namespace gearpair {
 
+using kernel::quotientOrFault;
 using kernel::vbInt;
 
 double involute(double a) { return std::tan(a) - a; }
@@ -16,12 +20,17 @@ double oddToothFactor(double z, double pi) {
 }
 
 double virtualTeeth(double z, double invAlphaT, double invAlphaN) {
-    return (invAlphaT * z) / invAlphaN;
+    return quotientOrFault(invAlphaT * z, invAlphaN);
 }
 
 double rawSpanNumber(double zv, double alphaN, double x, double pi) {
-    const double c = (std::cos(alphaN) * zv) / (2.0 * x + zv);
-    const double alphaX = std::atan(std::sqrt(1.0 - c * c) / c) * 180.0 / pi;
+    const double c = quotientOrFault(std::cos(alphaN) * zv, 2.0 * x + zv);
+    // The caliper touches the flanks on a circle whose pressure angle has this
+    // cosine. At 0 or below (no teeth, or a shift that swallows the teeth) or
+    // above 1 no such circle exists, and the arc tangent would still give a
+    // span number for it.
+    if (!(c > 0.0 && c <= 1.0)) throw kernel::CalculationFault{};
+    const double alphaX = std::atan(quotientOrFault(std::sqrt(1.0 - c * c), c)) * 180.0 / pi;
     return 0.5 + alphaX * (zv / 180.0);
 }
 
@@ -56,12 +65,13 @@ double normalToothThickness(double mn, double alphaN, double x, double pi) {
 }
 
 double shiftFromToothThickness(double sn, double mn, double alphaN, double pi) {
-    return (sn / mn - pi / 2.0) / (2.0 * std::tan(alphaN));
+    return quotientOrFault(quotientOrFault(sn, mn) - pi / 2.0, 2.0 * std::tan(alphaN));
 }
 
 double shiftFromBaseTangentLength(double w, double mn, double alphaN, double z, double invAlphaT,
                                   double k, double pi) {
-    return (w / mn - std::cos(alphaN) * (z * invAlphaT + pi * (k - 0.5))) / (2.0 * std::sin(alphaN));
+    return quotientOrFault(quotientOrFault(w, mn) - std::cos(alphaN) * (z * invAlphaT + pi * (k - 0.5)),
+                           2.0 * std::sin(alphaN));
 }
 
 Deviations runoutAllowance(double esns, double esni, double fr, double alphaN) {
@@ -71,8 +81,8 @@ Deviations runoutAllowance(double esns, double esni, double fr, double alphaN) {
 
 double pinCentreInvolute(double z, double mn, double alphaN, double invAlphaT, double x, double dp,
                          double pi) {
-    return std::tan(alphaN) * (2.0 * x) / z + (dp / (std::cos(alphaN) * z * mn) + invAlphaT) -
-           pi / (2.0 * z);
+    return quotientOrFault(std::tan(alphaN) * (2.0 * x), z) +
+           (quotientOrFault(dp, std::cos(alphaN) * z * mn) + invAlphaT) - quotientOrFault(pi, 2.0 * z);
 }
 
 double startAngle(double degrees, double pi) { return degrees * pi / 180.0; }
@@ -116,21 +126,40 @@ std::optional<double> solveDouble(double target, double start) {
 
 }  // namespace
 
-std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Precision precision) {
-    if (!std::isfinite(invAlphaM) || !std::isfinite(startRadians)) return std::nullopt;
-    const std::optional<double> t = precision == Precision::Single ? solveSingle(invAlphaM, startRadians)
-                                                                   : solveDouble(invAlphaM, startRadians);
-    // tan t - t = c has a root on every branch of the tangent; only the one
-    // between -90 and 90 degrees is a pressure angle. Far from the proposed pin
-    // the steps can land on another branch, whose angle means nothing.
-    if (t && !(std::fabs(*t) < std::acos(0.0))) return std::nullopt;
+namespace {
+
+// Every pin angle, whichever solver finds it, is accepted here. A pressure
+// angle lies strictly between 0 and 90 degrees, where tan t - t is positive:
+// an involute of 0 or below has no such angle (a pin far too small), and tan t
+// - t = c has a root on every branch of the tangent, so far from the proposed
+// pin the steps can land on a negative angle or beyond 90 degrees, whose
+// dimension over pins means nothing.
+template <class Solve>
+std::optional<double> acceptedPinAngle(double invAlphaM, Solve solve) {
+    if (!std::isfinite(invAlphaM) || !(invAlphaM > 0.0)) return std::nullopt;
+    const std::optional<double> t = solve();
+    if (!t || !(*t > 0.0 && *t < std::acos(0.0))) return std::nullopt;
     return t;
+}
+
+}  // namespace
+
+std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Precision precision) {
+    if (!std::isfinite(startRadians)) return std::nullopt;
+    return acceptedPinAngle(invAlphaM, [&] {
+        return precision == Precision::Single ? solveSingle(invAlphaM, startRadians)
+                                              : solveDouble(invAlphaM, startRadians);
+    });
+}
+
+std::optional<double> invamtPinAngle(double invAlphaM) {
+    return acceptedPinAngle(invAlphaM, [&] { return kernel::invamt(invAlphaM, nullptr, kMaxSolverSteps); });
 }
 
 double proposedPinDiameter(double mn) { return 1.732 * mn; }
 
 double overPinsDimension(double d, double alphaT, double alphaM, double dp, double z, double pi) {
-    const double rM = std::cos(alphaT) * (d * 0.5) / std::cos(alphaM);
+    const double rM = quotientOrFault(std::cos(alphaT) * (d * 0.5), std::cos(alphaM));
     return dp + 2.0 * rM * oddToothFactor(z, pi);
 }
 
@@ -143,16 +172,17 @@ double internalToothThickness(double mn, double alphaN, double x, double pi) {
 }
 
 double shiftFromInternalToothThickness(double sn, double mn, double alphaN, double pi) {
-    return (pi / 2.0 - sn / mn) / (2.0 * std::tan(alphaN));
+    return quotientOrFault(pi / 2.0 - quotientOrFault(sn, mn), 2.0 * std::tan(alphaN));
 }
 
 double betweenPinsCentreInvolute(double z, double mn, double alphaN, double invAlphaT, double x, double dp,
                                  double pi) {
-    return invAlphaT + pi / (2.0 * z) + 2.0 * x * std::tan(alphaN) / z - dp / (z * mn * std::cos(alphaN));
+    return invAlphaT + quotientOrFault(pi, 2.0 * z) + quotientOrFault(2.0 * x * std::tan(alphaN), z) -
+           quotientOrFault(dp, z * mn * std::cos(alphaN));
 }
 
 double betweenPinsDimension(double d, double alphaT, double alphaM, double dp, double z, double pi) {
-    return d * std::cos(alphaT) * oddToothFactor(z, pi) / std::cos(alphaM) - dp;
+    return quotientOrFault(d * std::cos(alphaT) * oddToothFactor(z, pi), std::cos(alphaM)) - dp;
 }
 
 }  // namespace gearpair

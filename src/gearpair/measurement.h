@@ -8,8 +8,10 @@
 // which precision it iterates) the difference is a parameter, never a copy.
 //
 // The functions evaluate their formulas in a fixed order so that results agree
-// to the last digit shown; they return whatever the arithmetic gives, inf and
-// nan included: callers check each value with kernel::finiteOrFault before they
+// to the last digit shown. A quotient whose divisor is 0, or that is not
+// finite, stops the calculation where it is formed (kernel::quotientOrFault
+// throws kernel::CalculationFault); otherwise they return what the arithmetic
+// gives, and callers check each value with kernel::finiteOrFault before they
 // use or show it.
 #pragma once
 
@@ -38,7 +40,8 @@ double virtualTeeth(double z, double invAlphaT, double invAlphaN);
 
 // Raw span number 0.5 + ax * z' / 180, ax the pressure angle in degrees at the
 // circle where the caliper touches: cos ax = cos(an) * z' / (2x + z'), taken as
-// atan(sqrt(1 - c^2) / c) * 180 / pi.
+// atan(sqrt(1 - c^2) / c) * 180 / pi. A cosine outside (0, 1] (no teeth, or a
+// shift that swallows them) has no such circle and stops the calculation.
 double rawSpanNumber(double virtualTeeth, double alphaN, double x, double pi = kShortPi);
 
 // Rounding the raw span number to the whole number of teeth spanned:
@@ -86,11 +89,16 @@ double pinCentreInvolute(double z, double mn, double alphaN, double invAlphaT, d
 // in double from them); in Double everything stays double.
 // Settled when a step changes the angle by at most 1E-07 (in Single also by at
 // most one float unit in the last place, which above 1 rad is more than 1E-07).
-// No value when it has not settled after 100 steps, meets a value that is not
-// finite, or settles on a root outside -90 ... 90 degrees (another branch of
-// the tangent, which is no pressure angle).
+// No value when inv(aM) is not above 0, when the steps have not settled after
+// 100 steps or meet a value that is not finite, or when they settle on a root
+// that does not lie strictly between 0 and 90 degrees (another branch of the
+// tangent, which is no pressure angle).
 enum class Precision { Single, Double };
 std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Precision precision);
+// The same pressure angle by kernel::invamt (double precision from 30 degrees,
+// at most 100 steps), for the windows that take it from there, with the same
+// rule for what it accepts.
+std::optional<double> invamtPinAngle(double invAlphaM);
 // The usual start: 60 degrees with the short pi, and 89 degrees for the windows
 // that start there.
 double startAngle(double degrees, double pi = kShortPi);

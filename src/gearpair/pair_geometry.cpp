@@ -9,14 +9,20 @@
 namespace gearpair {
 
 using kernel::kShortPi;
+using kernel::quotientOrFault;
 using kernel::vbInt;
 
-double arcCosAtan(double c, double pi) { return pi / 2.0 + std::atan(-c / std::sqrt(1.0 - c * c)); }
+double arcCosAtan(double c, double pi) {
+    return pi / 2.0 + std::atan(quotientOrFault(-c, std::sqrt(1.0 - c * c)));
+}
 
 namespace {
 double number(const QString& text) { return kernel::valueOrFault(kernel::readNumberChecked(text)); }
 double radians(const QString& text) {
     return kernel::valueOrFault(kernel::angleInputDegreesChecked(text)) * kShortPi / 180.0;
+}
+double helixRadians(const QString& text) {
+    return kernel::valueOrFault(kernel::helixInputDegreesChecked(text)) * kShortPi / 180.0;
 }
 }  // namespace
 
@@ -27,7 +33,7 @@ PairData readPairData(const PairDataTexts& t) {
     p.mn = number(t.mn);
     p.angleTexts = t.alphaN.contains(QLatin1Char('d'));
     p.alphaN = radians(t.alphaN);
-    p.beta = radians(t.beta);
+    p.beta = helixRadians(t.beta);
     p.han = number(t.han);
     p.cn = number(t.cn);
     p.a = number(t.a);
@@ -35,29 +41,44 @@ PairData readPairData(const PairDataTexts& t) {
     return p;
 }
 
-PairBasics externalPairBasics(const PairData& p) {
+PairBasics pairReferenceDiameters(const PairData& p) {
     PairBasics r;
-    r.mt = p.mn / std::cos(p.beta);
+    r.mt = quotientOrFault(p.mn, std::cos(p.beta));
     r.d1 = p.z1 * r.mt;
     r.d2 = p.z2 * r.mt;
-    r.alphaT = std::atan(std::tan(p.alphaN) / std::cos(p.beta));
-    r.invAlphaN = involute(p.alphaN);
-    r.invAlphaT = involute(r.alphaT);
-    r.db1 = std::cos(r.alphaT) * r.d1;
-    r.db2 = std::cos(r.alphaT) * r.d2;
-    r.betaBDegrees = std::atan(std::tan(p.beta) * std::cos(r.alphaT)) * 180.0 / kShortPi;
-    r.a0 = (r.d2 + r.d1) * 0.5;
-    r.y = (p.a - r.a0) / p.mn;
-    const double c = std::cos(r.alphaT) * (r.a0 / p.a);
-    r.alphaWt = arcCosAtan(c);
-    r.invAlphaWt = involute(r.alphaWt);
-    const double sumX =
-        (r.invAlphaWt - r.invAlphaT) * (p.z2 + p.z1) / (std::tan(p.alphaN) + std::tan(p.alphaN));
-    r.sumX = vbInt(sumX * 10000.0 + 0.5) / 10000.0;
     return r;
 }
 
-ExternalPairGeometry externalPairGeometry(const PairData& p, const PairBasics& b, double x1) {
+void pairBaseCircles(const PairData& p, PairBasics& r) {
+    r.alphaT = std::atan(quotientOrFault(std::tan(p.alphaN), std::cos(p.beta)));
+    r.invAlphaN = involute(p.alphaN);
+    r.invAlphaT = involute(r.alphaT);
+    r.zv1 = virtualTeeth(p.z1, r.invAlphaT, r.invAlphaN);
+    r.zv2 = virtualTeeth(p.z2, r.invAlphaT, r.invAlphaN);
+    r.db1 = std::cos(r.alphaT) * r.d1;
+    r.db2 = std::cos(r.alphaT) * r.d2;
+    r.betaBDegrees = std::atan(std::tan(p.beta) * std::cos(r.alphaT)) * 180.0 / kShortPi;
+}
+
+void pairProfileShiftSum(const PairData& p, PairBasics& r) {
+    r.a0 = (r.d2 + r.d1) * 0.5;
+    r.y = quotientOrFault(p.a - r.a0, p.mn);
+    const double c = std::cos(r.alphaT) * quotientOrFault(r.a0, p.a);
+    r.alphaWt = arcCosAtan(c);
+    r.invAlphaWt = involute(r.alphaWt);
+    const double sumX =
+        quotientOrFault((r.invAlphaWt - r.invAlphaT) * (p.z2 + p.z1), std::tan(p.alphaN) + std::tan(p.alphaN));
+    r.sumX = vbInt(sumX * 10000.0 + 0.5) / 10000.0;
+}
+
+PairBasics externalPairBasics(const PairData& p) {
+    PairBasics r = pairReferenceDiameters(p);
+    pairBaseCircles(p, r);
+    pairProfileShiftSum(p, r);
+    return r;
+}
+
+ExternalPairGeometry pairDiameters(const PairData& p, const PairBasics& b, double x1) {
     ExternalPairGeometry g;
     g.x1 = x1;
     const double x2 = b.sumX - x1;
@@ -74,17 +95,33 @@ ExternalPairGeometry externalPairGeometry(const PairData& p, const PairBasics& b
     g.da2 = 2.0 * g.ha2 + b.d2;
     g.df1 = b.d1 - 2.0 * g.hf1;
     g.df2 = b.d2 - 2.0 * g.hf2;
-    g.alphaA1 = arcCosAtan(b.db1 / g.da1);
-    g.alphaA2 = arcCosAtan(b.db2 / g.da2);
+    return g;
+}
+
+void pairContactRatios(const PairData& p, const PairBasics& b, ExternalPairGeometry& g) {
+    g.alphaA1 = arcCosAtan(quotientOrFault(b.db1, g.da1));
+    g.alphaA2 = arcCosAtan(quotientOrFault(b.db2, g.da2));
     const double tw = std::tan(b.alphaWt);
     const double ta1 = std::tan(g.alphaA1);
     const double ta2 = std::tan(g.alphaA2);
     g.epsAlpha = ((ta2 - tw) * p.z2 + (ta1 - tw) * p.z1) * (1.0 / 2.0) / kShortPi;
-    g.epsBeta = (std::sin(p.beta) * p.b / kShortPi) / p.mn;
+    g.epsBeta = quotientOrFault(std::sin(p.beta) * p.b / kShortPi, p.mn);
     g.epsGamma = g.epsBeta + g.epsAlpha;
-    const double u = p.z2 / p.z1;
-    g.eta1 = ((1.0 + u) / u) * (ta2 - tw) / ((p.z1 / p.z2 + 1.0) * tw - ta2);
-    g.eta2 = (1.0 + u) * (ta1 - tw) / ((p.z2 / p.z1 + 1.0) * tw - ta1);
+}
+
+void pairSpecificSliding(const PairData& p, const PairBasics& b, ExternalPairGeometry& g) {
+    const double tw = std::tan(b.alphaWt);
+    const double ta1 = std::tan(g.alphaA1);
+    const double ta2 = std::tan(g.alphaA2);
+    const double u = quotientOrFault(p.z2, p.z1);
+    g.eta1 = quotientOrFault(quotientOrFault(1.0 + u, u) * (ta2 - tw), (quotientOrFault(p.z1, p.z2) + 1.0) * tw - ta2);
+    g.eta2 = quotientOrFault((1.0 + u) * (ta1 - tw), (quotientOrFault(p.z2, p.z1) + 1.0) * tw - ta1);
+}
+
+ExternalPairGeometry externalPairGeometry(const PairData& p, const PairBasics& b, double x1) {
+    ExternalPairGeometry g = pairDiameters(p, b, x1);
+    pairContactRatios(p, b, g);
+    pairSpecificSliding(p, b, g);
     return g;
 }
 

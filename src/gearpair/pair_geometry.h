@@ -8,8 +8,12 @@
 // once x1 is known. Short pi throughout; arc cosines take the arctangent form
 // pi/2 + atan(-c / sqrt(1 - c^2)) with that pi, so that the digits shown agree.
 //
-// Like the measurement functions these return what the arithmetic gives (inf and
-// nan included); the calculate steps check each value before they show it.
+// Each part is cut where the window writes boxes in between, so that a value
+// that cannot be computed stops the calculation after the boxes before it and
+// before any box after it. Like the measurement functions, a quotient whose
+// divisor is 0 (or that is not finite) stops the calculation where it is
+// formed; other values are returned as the arithmetic gives them (inf and nan
+// included), and the calculate steps check each value before they show it.
 #pragma once
 
 #include "kernel/numtext.h"
@@ -19,7 +23,7 @@
 namespace gearpair {
 
 // Arc cosine as pi/2 + atan(-c / sqrt(1 - c^2)) with the given pi. Outside
-// -1 ... 1 (and at +-1) the result is not a finite number.
+// -1 ... 1, and at +-1 where the quotient divides by 0, the calculation stops.
 double arcCosAtan(double c, double pi = kernel::kShortPi);
 
 // The data of a pair as the gear pair windows read them. Angles in radians.
@@ -41,7 +45,8 @@ struct PairDataTexts {
 
 // Reads the data: numbers by their leading number (empty reads 0), the two
 // angles by the angle input rule, then degrees * short pi / 180. A number beyond
-// the double range stops the calculation (kernel::CalculationFault).
+// the double range, or a helix angle of 90 degrees, stops the calculation
+// (kernel::CalculationFault) before anything is shown.
 PairData readPairData(const PairDataTexts& texts);
 
 // Everything of a pair that does not depend on the profile shift split.
@@ -50,6 +55,7 @@ struct PairBasics {
     double d1 = 0, d2 = 0;            // reference diameters
     double alphaT = 0;                // transverse pressure angle
     double invAlphaN = 0, invAlphaT = 0;
+    double zv1 = 0, zv2 = 0;          // virtual numbers of teeth z inv(at) / inv(an)
     double db1 = 0, db2 = 0;          // base diameters
     double betaBDegrees = 0;          // base helix angle in degrees
     double a0 = 0;                    // reference centre distance (external pair)
@@ -57,7 +63,14 @@ struct PairBasics {
     double alphaWt = 0, invAlphaWt = 0;  // working transverse pressure angle from a
     double sumX = 0;                  // sum of profile shift coefficients, 4 decimals
 };
-// The basics of an external pair.
+// The basics of an external pair, in three parts: the reference diameters;
+// the transverse pressure angle, involutes, virtual numbers of teeth, base
+// diameters and base helix angle; the centre distance modification, working
+// pressure angle and sum of profile shift coefficients.
+PairBasics pairReferenceDiameters(const PairData& p);
+void pairBaseCircles(const PairData& p, PairBasics& b);
+void pairProfileShiftSum(const PairData& p, PairBasics& b);
+// All three.
 PairBasics externalPairBasics(const PairData& p);
 
 // The rest of an external pair once x1 is answered.
@@ -71,6 +84,12 @@ struct ExternalPairGeometry {
     double epsAlpha = 0, epsBeta = 0, epsGamma = 0;
     double eta1 = 0, eta2 = 0;        // specific sliding
 };
+// In three parts: x2, the addenda, dedenda, tip and root diameters; the tip
+// pressure angles and contact ratios; the specific sliding.
+ExternalPairGeometry pairDiameters(const PairData& p, const PairBasics& basics, double x1);
+void pairContactRatios(const PairData& p, const PairBasics& basics, ExternalPairGeometry& g);
+void pairSpecificSliding(const PairData& p, const PairBasics& basics, ExternalPairGeometry& g);
+// All three.
 ExternalPairGeometry externalPairGeometry(const PairData& p, const PairBasics& basics, double x1);
 
 // The design is rejected when the transverse contact ratio is 1.1 or less.

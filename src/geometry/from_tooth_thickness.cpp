@@ -3,7 +3,6 @@
 #include "gearpair/measurement.h"
 
 #include <cmath>
-#include <limits>
 
 namespace geometry {
 
@@ -22,12 +21,6 @@ ToothThicknessGear toothThicknessGear(const ToothThicknessInput& in) {
 }
 
 double toothThicknessSpanNumber(const ToothThicknessGear& g) {
-    // The caliper touches the flanks on a circle whose pressure angle has this
-    // cosine; at 0 or below (no teeth, or a tooth thickness so small that the
-    // shift swallows the teeth) the arc tangent form would give a span number
-    // for an angle that does not exist.
-    const double c = (std::cos(g.alphaN) * g.virtualTeeth) / (2.0 * g.x + g.virtualTeeth);
-    if (!(c > 0.0 && c <= 1.0)) return std::numeric_limits<double>::quiet_NaN();
     const double raw = gearpair::rawSpanNumber(g.virtualTeeth, g.alphaN, g.x);
     return gearpair::roundSpanNumber(raw, gearpair::SpanRounding::CascadeTruncate);
 }

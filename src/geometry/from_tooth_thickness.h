@@ -4,8 +4,10 @@
 // the deviations that belong to the tooth thickness deviations.
 //
 // Double precision with the short pi, except the pin angle, which is solved in
-// single precision from 89 degrees. The functions return what the arithmetic
-// gives, inf and nan included; the window checks each value before it shows it.
+// single precision from 89 degrees. The shared measurement formulas stop the
+// calculation at a quotient whose divisor is 0 (kernel::CalculationFault);
+// otherwise the functions return what the arithmetic gives, inf and nan
+// included, and the window checks each value before it shows it.
 #pragma once
 
 #include <optional>
@@ -31,7 +33,7 @@ struct ToothThicknessGear {
 ToothThicknessGear toothThicknessGear(const ToothThicknessInput& in);
 
 // The span number: the raw span number rounded to 3, 2, 1 decimals and then cut
-// to its whole part (2.7222 gives 2, 2.9449 gives 3). Not a number when the
+// to its whole part (2.7222 gives 2, 2.9449 gives 3). The calculation stops when the
 // cosine of the pressure angle at the measuring circle, z' cos(an) / (z' + 2x),
 // lies outside (0, 1]: no span number exists for such a gear.
 double toothThicknessSpanNumber(const ToothThicknessGear& g);

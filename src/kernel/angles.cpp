@@ -138,6 +138,14 @@ std::optional<double> angleInputDegreesChecked(const QString& text, AngleTextRou
   return v;
 }
 
+bool isRightAngleHelix(double degrees) { return std::fmod(std::fabs(degrees), 180.0) == 90.0; }
+
+std::optional<double> helixInputDegreesChecked(const QString& text, AngleTextRoutine angleText) {
+  const std::optional<double> v = angleInputDegreesChecked(text, angleText);
+  if (v && isRightAngleHelix(*v)) return std::nullopt;
+  return v;
+}
+
 double inv(double radians) { return std::tan(radians) - radians; }
 
 std::optional<double> invamt(double x, int* steps, int maxSteps) {

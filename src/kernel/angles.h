@@ -32,6 +32,15 @@ double angleInputDegrees(const QString& text, AngleTextRoutine angleText = JDCHJ
 // 1E400, say), so that no infinity reaches a calculation.
 std::optional<double> angleInputDegreesChecked(const QString& text, AngleTextRoutine angleText = JDCHJS);
 
+// True for a helix angle of 90 degrees (or an odd multiple of it), whose cosine
+// is zero: no cylindrical gear has it, although the rounded pi leaves a tiny
+// cosine that would give huge, meaningless sizes.
+bool isRightAngleHelix(double degrees);
+// A helix angle by the angle input rule, in degrees. No value beyond the double
+// range and none for a right-angle helix: every gear window reads its helix
+// angle through this, so that such an angle stops before any box is written.
+std::optional<double> helixInputDegreesChecked(const QString& text, AngleTextRoutine angleText = JDCHJS);
+
 // Involute function tan a - a of an angle in radians.
 double inv(double radians);
 

@@ -25,6 +25,15 @@ T valueOrFault(const std::optional<T>& v) {
     return *v;
 }
 
+// n / d, when d is not 0 and the quotient is a finite number; otherwise the
+// calculation stops here. An infinity must not go on to a later step that
+// would turn it back into a finite number (the arc tangent of an infinity is
+// 90 degrees), so a step divides through this where its divisor can be 0.
+inline double quotientOrFault(double n, double d) {
+    if (d == 0.0) throw CalculationFault{};
+    return finiteOrFault(n / d);
+}
+
 // A whole number held in 16 bits: a value outside -32768 ... 32767 stops the calculation.
 inline int int16OrFault(double v) {
     if (!std::isfinite(v) || v < -32768.0 || v > 32767.0) throw CalculationFault{};

@@ -1,5 +1,7 @@
 // Measurement sizes of one gear, checked against hand-worked gear pairs.
 #include "gearpair/measurement.h"
+#include "kernel/angles.h"
+#include "kernel/fault.h"
 
 #include <gtest/gtest.h>
 
@@ -162,4 +164,61 @@ TEST(PinAngleSolver, RejectsARootOnAnotherBranchOfTheTangent) {
         }
     }
     EXPECT_FALSE(solvePinAngle(target, 4.55, Precision::Double).has_value());
+}
+
+// Whichever solver finds it, a pin angle is accepted only strictly between 0
+// and 90 degrees, and only for an involute above 0.
+TEST(PinAngleSolver, AcceptsOnlyAPressureAngleBetweenZeroAndNinetyDegrees) {
+    const double an = 20 * kShortPi / 180.0;
+    const double inv = involute(an);
+    struct Case {
+        const char* what;
+        double target;
+    };
+    const Case none[] = {
+        {"involute 0", 0.0},
+        {"involute just below 0", -1e-12},
+        // z 20, mn 2, x 0 with a 1 mm pin: the pin sinks below the point where inv(aM) is 0.
+        {"pin too small", pinCentreInvolute(20, 2, an, inv, 0, 1)},
+    };
+    for (const Case& c : none) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(invamtPinAngle(c.target).has_value());
+        for (const Precision p : {Precision::Single, Precision::Double})
+            for (const double start : {startAngle(60), startAngle(89)})
+                EXPECT_FALSE(solvePinAngle(c.target, start, p).has_value());
+    }
+    // A 54 mm pin on the same gear: inverted from 30 degrees the involute settles
+    // at about 260 degrees, which no pin angle is.
+    const double large = pinCentreInvolute(20, 2, an, inv, 0, 54);
+    const auto raw = kernel::invamt(large, nullptr, 100);
+    ASSERT_TRUE(raw.has_value());
+    EXPECT_GT(*raw, std::acos(0.0));
+    EXPECT_FALSE(invamtPinAngle(large).has_value());
+    // Usable pins settle as before in both solvers.
+    const double usual = pinCentreInvolute(20, 2, an, inv, 0, 3.464);
+    const auto a = invamtPinAngle(usual);
+    const auto b = solvePinAngle(usual, startAngle(60), Precision::Double);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(*a, *b, 1e-9);
+    EXPECT_GT(*a, 0.0);
+}
+
+// A quotient whose divisor is 0 stops where it is formed, even where a later
+// step (an arc tangent, say) would turn the infinity into a finite angle.
+TEST(GearMeasurement, QuotientsByZeroStop) {
+    const double an = 20 * kShortPi / 180.0;
+    const double inv = involute(an);
+    EXPECT_THROW(virtualTeeth(20, 0, 0), kernel::CalculationFault);
+    // z 0: the cosine at the measuring circle is 0, no span number exists.
+    EXPECT_THROW(rawSpanNumber(0, an, 0.1), kernel::CalculationFault);
+    // A shift that swallows the teeth: the cosine is negative.
+    EXPECT_THROW(rawSpanNumber(20, an, -15), kernel::CalculationFault);
+    EXPECT_THROW(shiftFromToothThickness(3, 0, an), kernel::CalculationFault);
+    EXPECT_THROW(shiftFromToothThickness(3, 2, 0), kernel::CalculationFault);
+    EXPECT_THROW(shiftFromBaseTangentLength(15, 0, an, 20, inv, 3), kernel::CalculationFault);
+    EXPECT_THROW(pinCentreInvolute(0, 2, an, inv, 0, 3.464), kernel::CalculationFault);
+    EXPECT_THROW(pinCentreInvolute(20, 0, an, inv, 0, 3.464), kernel::CalculationFault);
+    EXPECT_THROW(betweenPinsCentreInvolute(0, 2, an, inv, 0, 3.36), kernel::CalculationFault);
+    EXPECT_THROW(shiftFromInternalToothThickness(3, 0, an), kernel::CalculationFault);
 }

@@ -70,9 +70,7 @@ TEST(PairGeometry, ContactRatioLimitIncludesOnePointOne) {
 }
 
 TEST(PairGeometry, CentreDistanceBelowReachHasNoWorkingAngle) {
-    const PairBasics b = externalPairBasics(pair(20, 40, 0, 50));
-    EXPECT_FALSE(std::isfinite(b.alphaWt));
-    EXPECT_FALSE(std::isfinite(b.sumX));
+    EXPECT_THROW(externalPairBasics(pair(20, 40, 0, 50)), kernel::CalculationFault);
 }
 
 TEST(PairGeometry, ReadsAngleTextsAndNumbersBeyondRange) {

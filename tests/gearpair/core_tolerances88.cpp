@@ -59,3 +59,12 @@ TEST(Tolerances88, GradeDesignationAndListTexts) {
     EXPECT_EQ(lastTwo("7"), "7");
     EXPECT_EQ(lastTwo(""), "");
 }
+
+// The codes not worked above, each its multiple of fpt (14 um).
+TEST(Tolerances88, ThicknessCodesGToR) {
+    const std::pair<const char*, const char*> fpt14[] = {{"G", "-0.084"}, {"H", "-0.112"}, {"J", "-0.14"},
+                                                         {"K", "-0.168"}, {"M", "-0.28"},  {"P", "-0.448"},
+                                                         {"R", "-0.56"}};
+    for (const auto& [code, text] : fpt14)
+        EXPECT_EQ(thicknessDeviationText(code, 14), QString::fromLatin1(text)) << code;
+}

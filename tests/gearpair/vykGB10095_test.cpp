@@ -260,11 +260,13 @@ TEST_F(VykGB10095, StandardPinIsTakenFromTheListWithoutPrompt) {
     EXPECT_TRUE(dialogs.transcript.empty());
     expectResults(results(), {"0.15", "4.712", "-0.08", "-0.147", "4", "32.258", "-0.075", "-0.138", "5.117",
                               "96.993", "-0.192", "-0.353"});
-    // A list text that does not start with a number reads 0.
+    // A list text that does not start with a number reads 0: a pin of 0 sinks
+    // below the point where inv(aM) is 0, so no pin angle exists.
     type(w->Combo2, QStringLiteral("pin"));
+    markBoxes(resultBoxes());
     click(w->Command1);
-    EXPECT_TRUE(dialogs.transcript.empty());
-    EXPECT_EQ(w->Text14->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialogs.transcript, faultReportBoxes());
+    EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList({"Text3", "Text4"}));
 }
 
 TEST_F(VykGB10095, CancelledPinPromptEndsQuietly) {
@@ -298,6 +300,7 @@ TEST_F(VykGB10095, InputsThatCannotBeComputedStopWithTheFaultReport) {
         Gear gear;
         std::optional<QString> pin;
         QStringList written;
+        QString proposed = QStringLiteral("5.117");  // the pin the prompt proposes
     };
     const Case cases[] = {
         {"empty window", true, {"", "", "", "", "", "", ""}, std::nullopt, {}},
@@ -308,6 +311,17 @@ TEST_F(VykGB10095, InputsThatCannotBeComputedStopWithTheFaultReport) {
         {"huge centre distance", true, {"30", "3", "20", "0", "0", "1E400", "7"}, std::nullopt, {}},
         {"pin the pin-centre equation cannot take", true, {"30", "3", "20", "0", "0", "150", "7"},
          QStringLiteral("1E300"), {"Text3", "Text4"}},
+        // A helix angle of 90 degrees stops before any box.
+        {"right-angle helix", true, {"30", "3", "20", "90", "0", "150", "7"}, std::nullopt, {}},
+        {"right-angle helix, internal", false, {"30", "3", "20", "-270", "0", "150", "7"}, std::nullopt, {}},
+        // Pins whose pin-centre angle would not lie between 0 and 90 degrees: a
+        // pin far too large settles on another branch of the tangent, a pin of 0
+        // gives an involute below 0.
+        {"pin far too large", true, {"30", "3", "20", "0", "0", "150", "7"}, QStringLiteral("100"),
+         {"Text3", "Text4"}},
+        {"pin of 0", true, {"30", "3", "20", "0", "0", "150", "7"}, QStringLiteral("0"), {"Text3", "Text4"}},
+        {"pin far too large, internal", false, {"30", "3", "20", "0", "0", "150", "7"}, QStringLiteral("20"),
+         {"Text3", "Text4"}, QStringLiteral("4.925")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,7 +332,7 @@ TEST_F(VykGB10095, InputsThatCannotBeComputedStopWithTheFaultReport) {
         if (c.pin) dialogs.answer(*c.pin);
         click(w->Command1);
         std::vector<Box> want = faultReportBoxes();
-        if (c.pin) want = concat(pinPrompt(QStringLiteral("5.117")), want);
+        if (c.pin) want = concat(pinPrompt(c.proposed), want);
         EXPECT_EQ(dialogs.transcript, want);
         EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
         for (QLineEdit* box : resultBoxes()) {
@@ -357,6 +371,7 @@ TEST_F(VykGB10095, NoInputShowsNanOrInfinity) {
             inputs(c.gear);
             markBoxes(resultBoxes());
             dialogs.clear();
+            dialogs.forgetAnswers();
             dialogs.answer(QString::fromUtf8(c.pin));
             click(w->Command1);
             for (QLineEdit* box : resultBoxes()) {

@@ -337,16 +337,30 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
     measured.insert(measured.end(), {27, 28, 29, 30, 31, 32, 33, 34});
     std::vector<int> measuredAndPinion = measured;
     measuredAndPinion.insert(measuredAndPinion.end(), {37, 35});
+    // Both dimensions over pins, the tolerances and the base tangent length deviations.
+    std::vector<int> withDeviations = measuredAndPinion;
+    withDeviations.insert(withDeviations.end(),
+                          {38, 9, 19, 36, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55});
     const Case cases[] = {
         {"centre distance below reach", {"20", "40", "2", "20", "", "50", "20", "7", "F", "L"}, {},
          {10, 11, 24, 25, 61}},
-        {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {"0"}, {10, 11, 12, 13, 24, 25, 61}},
-        // Pins of diameter 0: the pin angle of the small gear does not settle.
+        // y = (a - a0) / mn divides by 0: no profile shift is proposed.
+        {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {}, {10, 11, 24, 25, 61}},
+        {"empty module", {"20", "40", "", "20", "", "60", "20", "7", "F", "L"}, {}, {10, 11, 24, 25, 61}},
+        // inv(an) = 0: the virtual numbers of teeth divide by it.
+        {"no pressure angle", {"20", "40", "2", "0", "", "60", "20", "7", "F", "L"}, {}, {10, 11}},
+        // Pins of diameter 0: inv(aM) is below 0 on the pinion, no pin angle exists.
         {"pin prompt cancelled, small pinion", {"7", "40", "2", "20", "", "47", "20", "7", "F", "L"},
          {"0", std::nullopt}, measured},
-        // Pins of diameter 0 settle on the 8-tooth pinion but not on gear 2.
-        {"pin prompt cancelled, gear 2", {"8", "40", "2", "20", "", "48", "20", "7", "F", "L"},
-         {"0", std::nullopt}, measuredAndPinion},
+        {"pin prompt cancelled", {"28", "56", "2", "20", "", "84", "20", "7", "F", "L"}, {"0", std::nullopt},
+         measured},
+        // A 2.42 mm pin fits both gears, but in the thinner tooth of gear 1's upper
+        // thickness deviation it sinks too deep: no over-pins deviation is shown.
+        {"pin too small for the deviated tooth", {"20", "40", "2", "20", "", "60", "20", "7", "F", "L"},
+         {"0", "2.42"}, withDeviations},
+        // A 2 mm pin fits the shifted pinion but sinks too deep into gear 2's spaces.
+        {"pin too small for gear 2", {"8", "40", "2", "20", "", "48", "20", "7", "F", "L"}, {"0.8", "2"},
+         measuredAndPinion},
         // A gear without teeth that still passes the contact ratio check: the specific
         // sliding divides by its number of teeth.
         {"no teeth on gear 2", {"20", "0", "2", "20", "", "20", "20", "7", "F", "L"}, {"0.8"}, throughContactRatios},
@@ -359,8 +373,13 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
         markBoxes(resultBoxes());
         dialogs.clear();
         inputs(c.pair);
+        dialogs.forgetAnswers();
         for (const auto& a : c.answers) dialogs.answer(a);
         click(w->Command1);
+        // Every prompt the case answers is shown, and no other.
+        const auto prompts = std::count_if(dialogs.transcript.begin(), dialogs.transcript.end(),
+                                           [](const Box& b) { return b.kind == Box::Kind::Input; });
+        EXPECT_EQ(prompts, static_cast<std::ptrdiff_t>(c.answers.size()));
         const std::vector<Box> msgs = dialogs.messages();
         ASSERT_FALSE(msgs.empty());
         EXPECT_EQ(msgs.back(), faultReportBoxes().back());
@@ -390,6 +409,27 @@ TEST_F(Vykcljs, NoTeethStopsAtTheContactRatioCheck) {
     EXPECT_EQ(dialogs.messages().back().text, QStringLiteral("计算检验重合度ea<=1.1,故此设计输入参数不合理"));
     EXPECT_EQ(w->Text27->text(), markerOf(w->Text27));
     EXPECT_EQ(w->Text10->text(), "0");
+}
+
+// A helix angle of 90 degrees (or an odd multiple) stops before any box is
+// written, for either kind of pair: the short pi leaves cos(90 degrees) tiny
+// but not 0, and the reference diameters came out near 1.5E+09 mm.
+TEST_F(Vykcljs, RightAngleHelixStopsBeforeAnyBox) {
+    for (QWidget* kind : {static_cast<QWidget*>(w->Option1), static_cast<QWidget*>(w->Option2)}) {
+        click(kind);
+        type(w->Text6, "20");
+        type(w->Text60, "1.25");
+        for (const char* beta : {"90", "-90", "270", "90d"}) {
+            SCOPED_TRACE(testing::Message() << kind->objectName().toStdString() << " beta " << beta);
+            inputs({"20", "40", "2", "20", beta, "60", "20", "7", "F", "L"});
+            markBoxes(resultBoxes());
+            dialogs.clear();
+            dialogs.forgetAnswers();
+            click(w->Command1);
+            EXPECT_EQ(dialogs.transcript, faultReportBoxes());
+            EXPECT_EQ(writtenBoxes(resultBoxes()), QStringList());
+        }
+    }
 }
 
 // ---- Internal pairs -------------------------------------------------------------------------
@@ -553,3 +593,94 @@ TEST_F(VykcljsInternal, CutterWithTheGearsTeethIsAFault) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blue lines between the result sections stand in the gaps between rows:
+// neither covers any part of a visible control, with the external pair's
+// controls and with the internal pair's cutter rows shown instead.
+TEST_F(Vykcljs, SectionLinesLeaveEveryControlWhole) {
+    const auto rectOf = [this](const QWidget* c) { return QRect(c->mapTo(w->client(), QPoint(0, 0)), c->size()); };
+    const auto overlaps = [&] {
+        QStringList found;
+        for (const char* line : {"Line1", "Line2"}) {
+            const QWidget* l = w->control(QString::fromLatin1(line));
+            EXPECT_TRUE(l && l->isVisible()) << line;
+            if (!l) continue;
+            for (const ControlSpec& c : w->spec().controls) {
+                const QWidget* other = w->control(QString::fromLatin1(c.name));
+                if (c.kind == ControlKind::Frame || other == l || !other || !other->isVisible()) continue;
+                if (rectOf(l).intersects(rectOf(other))) found << QStringLiteral("%1/%2").arg(line, c.name);
+            }
+        }
+        return found;
+    };
+    const struct {
+        const char* layout;
+        QWidget* option;
+        QWidget* shownOnlyThere;
+    } layouts[] = {
+        {"external pair", w->Option1, w->Option3},
+        {"internal pair", w->Option2, w->Text6},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        click(l.option);
+        ASSERT_TRUE(l.shownOnlyThere->isVisible());
+        EXPECT_EQ(overlaps(), QStringList());
+    }
+}
+
+}  // namespace
+
+// ---- Span numbers rounded per gear ------------------------------------------------------------
+
+// Raw span numbers just below n.5 tell the two roundings apart: gear 1 (also the
+// pinion of an internal pair) rounds straight to the nearest whole number, gear 2
+// first to 3, 2 and 1 decimals (3.45848 -> 3.458 -> 3.46 -> 3.5, so 4).
+TEST_F(VykcljsInternal, SpanNumberOfGear1RoundsStraightAndOfGear2ThroughTheDecimals) {
+    struct Case {
+        const char* what;
+        bool internal;
+        Pair pair;
+        QString x1, pin;
+        QString k1, k2;
+    };
+    const Case cases[] = {
+        // Raw span numbers 2.47948 and 3.45848.
+        {"external", false, {"15", "30", "2", "20", "", "45", "20", "7", "F", "L"}, "0.2", "3.464", "2", "4"},
+        // The worked internal pair with a larger shift: raw span number 3.45812.
+        {"internal", true, {"17", "60", "2", "20", "0", "43.5", "20", "7", "F", "L"}, "0.85", "3.36", "3", " \\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        click(c.internal ? w->Option2 : w->Option1);
+        inputs(c.pair);
+        // The shaper cutter, read for the internal pair only.
+        type(w->Text6, "20");
+        type(w->Combo6, "0");
+        type(w->Text60, "1.25");
+        dialogs.answer(c.x1);
+        dialogs.answer(c.pin);
+        click(w->Command1);
+        // The calculation ran to its end: the proposed pin was the last box.
+        EXPECT_EQ(dialogs.transcript.back(), pinPrompt(c.pin));
+        EXPECT_EQ(w->Text29->text(), c.k1);
+        EXPECT_EQ(w->Text30->text(), c.k2);
+    }
+}
+
+// ---- Helical over-pins deviations -------------------------------------------------------------
+
+// The dimension over pins of each deviated tooth thickness stands on the reference
+// circle z mn / cos(beta) of the helical gear. Worked by hand from Mk 46.23 / 89.29
+// and the thickness deviations -0.056 / -0.224 of both gears.
+TEST_F(Vykcljs, HelicalPairOverPinsDeviations) {
+    inputs({"20", "40", "2", "20", "15", "63", "20", "7", "F", "L"});
+    dialogs.answer("0");
+    dialogs.answer("3.464");
+    click(w->Command1);
+    expectBoxes({{9, "-0.056"}, {19, "-0.224"}, {36, "-0.056"}, {40, "-0.224"}, {37, "46.23"}, {38, "89.29"},
+                 {56, "-0.129"}, {58, "-0.528"}, {57, "-0.127"}, {59, "-0.512"}});
+}

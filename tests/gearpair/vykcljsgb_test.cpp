@@ -145,11 +145,13 @@ TEST_F(Vykcljsgb, WorkedPairBoxByBox) {
         {"Text63", ""},        {"Text64", ""},
     };
     for (const auto& [box, value] : want) EXPECT_EQ(text(box), QString::fromUtf8(value)) << box;
-    // The start of active profile lies just above the base circle of each gear.
-    EXPECT_TRUE(text("Text28").startsWith(QStringLiteral(" 37.7"))) << text("Text28").toStdString();
-    EXPECT_FALSE(text("Text29").isEmpty());
-    EXPECT_FALSE(text("Text30").isEmpty());
-    EXPECT_FALSE(text("Text31").isEmpty());
+    // The start of active profile, just above the base circle of each gear, to the
+    // last digit shown: diameters in Text28 / Text29, roll angles in degrees in
+    // Text30 / Text31.
+    EXPECT_EQ(text("Text28"), QStringLiteral(" 37.756"));
+    EXPECT_EQ(text("Text29"), QStringLiteral(" 77.34"));
+    EXPECT_EQ(text("Text30"), QStringLiteral(" 5.432"));
+    EXPECT_EQ(text("Text31"), QStringLiteral(" 13.848"));
 }
 
 TEST_F(Vykcljsgb, WorkedPairWritesItsBoxesInOrder) {
@@ -317,17 +319,42 @@ TEST_F(Vykcljsgb, GradeThatIsNoNumberWarnsBeforeAnyBox) {
     EXPECT_EQ(text("Text9"), QStringLiteral(" 8  GB10095-2001"));
 }
 
+// A value the arithmetic cannot use stops the calculation where it arises:
+// the boxes written before it keep their new texts, no later box is written
+// and no later prompt is shown.
 TEST_F(Vykcljsgb, InputThatCannotBeComputedStopsWithTheFaultReport) {
     struct Case {
         const char* what;
         Pair pair;
+        std::vector<const char*> answers;  // the prompts the calculation shows, answered
         QStringList written;
     };
+    const QStringList throughBaseCircles = {"Text7", "Text10", "Text11", "Text24", "Text25", "Text26"};
+    const QStringList measured = {"Text7",  "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16",
+                                  "Text17", "Text18", "Text20", "Text21", "Text22", "Text23", "Text24", "Text25",
+                                  "Text26", "Text32", "Text34", "Text36", "Text38", "Text39", "Text40", "Text41",
+                                  "Text46", "Text47", "Text48", "Text49"};
+    QStringList withPins = measured;
+    withPins << "Text54" << "Text56" << "Text57";
+    QStringList withDeviations = withPins;
+    withDeviations << "Text42" << "Text43" << "Text44" << "Text45" << "Text50" << "Text51" << "Text52" << "Text53";
     const Case cases[] = {
-        {"empty window", {"", "", "", "", "", "", "8", ""}, {"Text7", "Text10", "Text11", "Text24", "Text25", "Text26"}},
-        {"no centre distance", {"20", "40", "2", "20", "0", "", "8"},
-         {"Text7", "Text10", "Text11", "Text24", "Text25", "Text26"}},
-        {"huge module", {"20", "40", "1E400", "20", "0", "60", "8"}, {}},
+        // The pressure angle reads 0: the virtual numbers of teeth divide by inv(an) = 0.
+        {"empty window", {"", "", "", "", "", "", "8", ""}, {}, {"Text7", "Text10", "Text11"}},
+        {"no pressure angle", {"20", "40", "2", "0", "0", "60", "8"}, {}, {"Text7", "Text10", "Text11"}},
+        // y = (a - a0) / mn divides by 0 before the profile shift is proposed.
+        {"no module", {"20", "40", "0", "20", "0", "60", "8"}, {}, throughBaseCircles},
+        {"empty module", {"20", "40", "", "20", "0", "60", "8"}, {}, throughBaseCircles},
+        {"no centre distance", {"20", "40", "2", "20", "0", "", "8"}, {}, throughBaseCircles},
+        {"huge module", {"20", "40", "1E400", "20", "0", "60", "8"}, {}, {}},
+        // A helix angle of 90 degrees stops before any box.
+        {"right-angle helix", {"20", "40", "2", "20", "90", "60", "8"}, {}, {}},
+        {"right-angle helix as angle text", {"20", "40", "2", "20", "-90d", "60", "8"}, {}, {}},
+        // Pins of 0: inv(aM) is below 0 on gear 1.
+        {"pin prompt cancelled", {"20", "40", "2", "20", "0", "60", "8"}, {"0", nullptr}, measured},
+        // A 54 mm pin: the pin angle of gear 1 solved again in double precision
+        // settles far beyond 90 degrees, before any over-pins deviation is shown.
+        {"pin far too large", {"20", "40", "2", "20", "0", "60", "8"}, {"0", "54"}, withDeviations},
     };
     click(w->Option1);
     for (const Case& c : cases) {
@@ -335,10 +362,20 @@ TEST_F(Vykcljsgb, InputThatCannotBeComputedStopsWithTheFaultReport) {
         inputs(c.pair);
         markBoxes(resultBoxes());
         dialogs.clear();
+        dialogs.forgetAnswers();
+        for (const char* a : c.answers) {
+            if (a)
+                dialogs.answer(QString::fromUtf8(a));
+            else
+                dialogs.cancel();
+        }
         click(w->Command1);
         ASSERT_GE(dialogs.transcript.size(), 2u);
         const std::vector<Box> tail(dialogs.transcript.end() - 2, dialogs.transcript.end());
         EXPECT_EQ(tail, faultReportBoxes());
+        const auto prompts = std::count_if(dialogs.transcript.begin(), dialogs.transcript.end(),
+                                           [](const Box& b) { return b.kind == Box::Kind::Input; });
+        EXPECT_EQ(prompts, static_cast<std::ptrdiff_t>(c.answers.size()));
         EXPECT_EQ(writtenResults(), sorted(c.written));
         for (QLineEdit* box : resultBoxes()) {
             EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));

@@ -287,38 +287,6 @@ TEST_F(FormxzkTest, PinAnswerIsReadStrictly) {
     EXPECT_EQ(w->Text13->text(), QStringLiteral("44.808"));
 }
 
-// A pin of zero or negative diameter is no fault of its own: where the pin
-// angles settle, every box is computed as for any other pin. Without a pin the
-// flanks are touched at the pin centres, so on an even number of teeth the
-// contact circle is the dimension over pins.
-TEST_F(FormxzkTest, PinsOfZeroOrLessAreComputedWhereThePinAnglesSettle) {
-    struct Case {
-        Inputs in;
-        const char* pin;
-        BoxTexts expected;
-    };
-    const Case cases[] = {
-        {{"30", "3", "20", "15", "32.5", "4", "-0.08", "-0.16"}, "0",
-         {{"Text16", "0"}, {"Text17", "97.136"}, {"Text13", "97.136"}}},
-        {{"30", "3", "20", "15", "32.5", "4", "-0.08", "-0.16"}, "-1",
-         {{"Text16", "-1"}, {"Text13", "98.374"}}},
-        {kSpur20, "-3", {{"Text16", "-3"}, {"Text17", "47.331"}, {"Text13", "46.212"}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.in.z) + " pin " + c.pin);
-        Inputs in = c.in;
-        inputs(in);
-        markBoxes(resultBoxes());
-        dialogs.clear();
-        dialogs.answer(QString::fromUtf8(c.pin));
-        click(w->Command1);
-        ASSERT_EQ(dialogs.transcript.size(), 1u);  // the pin prompt alone
-        EXPECT_EQ(writtenBoxes(resultBoxes()).size(), resultBoxes().size());
-        const BoxTexts shown = boxTexts(resultBoxes());
-        for (const auto& [box, text] : c.expected) EXPECT_EQ(shown.at(box), text) << box.toStdString();
-    }
-}
-
 // ---- Values that cannot be computed ----------------------------------------------
 
 struct FaultCase {
@@ -348,12 +316,16 @@ const FaultCase kFaults[] = {
     {"moduleBeyondFloats", {"20", "1e39", "20", "0", "15.321", "3", "-0.05", "-0.1"}, nullptr, {}},
     {"lowerDeviationBeyondNumbers", {"20", "2", "20", "0", "15.321", "3", "-0.05", "1e400"}, "3.464",
      {"Text9", "Text10", "Text12", "Text16", "Text17", "Text18"}},
-    // Without a pin the pin angle of this gear wanders and does not settle.
+    // A pin so small that inv(aM) is not above 0: no pressure angle at the pin
+    // centre exists. Pins of 0 or less are such pins on any usual gear.
     {"pin0", kSpur20, "0", kWithPin},
-    // The nominal pin angle settles, a deviated one does not: no dimension over
-    // pins is shown.
-    {"upperPinAngleDoesNotSettle", kSpur20, "2.35", kDeviationsWritten},
-    {"lowerPinAngleDoesNotSettle", kSpur20, "2.25", kDeviationsWritten},
+    {"pinMinus3", kSpur20, "-3", kWithPin},
+    {"pin1", kSpur20, "1", kWithPin},
+    {"pinJustTooSmall", kSpur20, "2.35", kWithPin},
+    // The nominal pin fits, but a thinner tooth lets it sink below the point
+    // where inv(aM) is 0: no dimension over pins is shown.
+    {"upperPinAngleHasNoValue", kSpur20, "2.42", kDeviationsWritten},
+    {"lowerPinAngleHasNoValue", kSpur20, "2.47", kDeviationsWritten},
     {"pinBeyondFloats", kSpur20, "1e39", kBeforePrompt},
     {"pinFarTooLarge", kSpur20, "1000", kWithPin},
     // The pin angle settles on another branch of the tangent, far beyond 90 degrees.

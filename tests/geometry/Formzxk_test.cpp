@@ -343,13 +343,17 @@ TEST_F(FormzxkTest, PinOfZeroWithRunoutOnALargeGearIsMeasured) {
     EXPECT_FALSE(w->Text11->text().isEmpty());
 }
 
-// A pin too small for the gear: the single-precision steps jump onto another
-// branch of tan t and settle far beyond 90 degrees (z 11 with a pin of 1.2 gave
-// a dimension over pins of 162.041). No pressure angle: the fault report.
+// A pin too small for the gear sinks below the point where the involute of the
+// pin-centre angle is 0: no pressure angle between 0 and 90 degrees exists. The
+// single-precision steps used to settle on a negative angle (a pin of 2.1 on
+// the worked example showed 41.24 with deviations of +0.165 and +0.322, as if
+// thinner teeth measured larger) or jump onto another branch of tan t (z 11 with
+// a pin of 1.2 gave 162.041). Every such pin gets the fault report.
 TEST_F(FormzxkTest, PinTooSmallForTheGearIsReported) {
-    const std::pair<const char*, const char*> cases[] = {{"11", "1.2"}, {"5", "2.8"}, {"36", "1"}};
+    const std::pair<const char*, const char*> cases[] = {{"11", "1.2"}, {"5", "2.8"}, {"36", "1"},  {"20", "2.2"},
+                                                         {"20", "2.1"}, {"20", "1.8"}, {"20", "1.5"}, {"20", "1"}};
     for (const auto& [z, pin] : cases) {
-        SCOPED_TRACE(z);
+        SCOPED_TRACE(testing::Message() << "z " << z << " pin " << pin);
         inputs(z);
         markBoxes(resultBoxes());
         dialogs.clear();
@@ -366,7 +370,7 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
     struct Case {
         const char* name;
         const char *z, *mn, *an, *beta;
-        bool typedSpan;  // Option3 with Text14 "3"
+        bool typedSpan;  // Option3 with Text14 "3.0", which a written span number turns into "3"
         const char* proposed;  // the pin prompt comes before the fault
         QStringList written;
         const char* sn = "3.1415926";
@@ -376,9 +380,11 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         // z 0 with a typed span number: up to the pins.
         {"z0_typedSpan", "0", "2", "20", "0", true, "3.464", {"Text14", "Text8", "Text9", "Text10"}},
         {"mn0", "20", "0", "20", "0", false, nullptr, {}},
-        // A typed span number is shown even when nothing else can be computed.
-        {"mn0_typedSpan", "20", "0", "20", "0", true, nullptr, {"Text14"}},
+        // The profile shift of the tooth thickness divides by mn and by tan(an):
+        // the calculation stops there, before the typed span number is written back.
+        {"mn0_typedSpan", "20", "0", "20", "0", true, nullptr, {}},
         {"pressureAngle0", "20", "2", "0", "0", false, nullptr, {}},
+        {"pressureAngle0_typedSpan", "20", "2", "0", "0", true, nullptr, {}},
         {"hugeTeeth", "1e999", "2", "20", "0", false, nullptr, {}},
         {"hugeHelixAngle", "20", "2", "20", "1e999", false, nullptr, {}},
         // No cylindrical gear has a helix angle of 90 degrees (or an odd
@@ -402,14 +408,22 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         (c.typedSpan ? w->Option3 : w->Option2)->click();
         inputs(c.z, c.mn, c.an, c.beta, c.sn);
         markBoxes(resultBoxes());
-        if (c.typedSpan) type(w->Text14, QStringLiteral("3"));
+        if (c.typedSpan) type(w->Text14, QStringLiteral("3.0"));
         dialogs.clear();
+        dialogs.forgetAnswers();
         if (c.proposed) dialogs.answer(QString::fromUtf8(c.proposed));
         click(w->Command1);
         std::vector<Box> expected;
         if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
         EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
-        EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
+        QStringList written = writtenBoxes(resultBoxes());
+        if (c.typedSpan) {
+            // The typed text replaced the marker: whether the span number was
+            // written back shows in its text.
+            EXPECT_EQ(w->Text14->text(), c.written.contains("Text14") ? QStringLiteral("3") : QStringLiteral("3.0"));
+            if (!c.written.contains("Text14")) written.removeAll("Text14");
+        }
+        EXPECT_EQ(written, c.written);
         for (const auto& [name, text] : boxTexts(resultBoxes())) {
             EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name.toStdString();

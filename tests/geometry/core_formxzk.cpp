@@ -2,7 +2,6 @@
 // their own.
 #include "gearpair/measurement.h"
 #include "geometry/formxzk_sizes.h"
-#include "geometry/helix_angle.h"
 #include "kernel/numtext.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +45,6 @@ TEST(FormxzkSizes, DoubleTeethAreHeldInSixteenBits) {
     EXPECT_FALSE(pinCentreTarget(in, s, 3.464f).has_value());
     in.z = -16385;
     EXPECT_FALSE(pinCentreTarget(in, s, 3.464f).has_value());
-}
-
-TEST(FormxzkSizes, RightAngleHelix) {
-    for (double b : {90.0, -90.0, 270.0, -450.0}) EXPECT_TRUE(geometry::isRightAngleHelix(b)) << b;
-    for (double b : {0.0, 15.0, 89.999, 90.001, 180.0, -180.0}) EXPECT_FALSE(geometry::isRightAngleHelix(b)) << b;
 }
 
 // Without a pin the flank contact lies at the pin centre: the contact circle is

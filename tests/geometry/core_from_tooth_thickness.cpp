@@ -2,6 +2,7 @@
 // with their deviations, checked against worked gears to three decimals.
 #include "geometry/from_tooth_thickness.h"
 #include "gearpair/measurement.h"
+#include "kernel/fault.h"
 #include "kernel/numtext.h"
 
 #include <gtest/gtest.h>
@@ -76,17 +77,18 @@ TEST(FromToothThickness, OddTeethTakeTheFactorAndFractionalTeethDoNot) {
 
 TEST(FromToothThickness, ValuesThatCannotBeComputed) {
     // mn 0 or a pressure angle of 0: no profile shift coefficient.
-    EXPECT_FALSE(std::isfinite(toothThicknessGear({20, 0, 20, 0, 3.14, 0, 0}).x));
-    EXPECT_FALSE(std::isfinite(toothThicknessGear({20, 2, 0, 0, 3.14, 0, 0}).x));
+    EXPECT_THROW(toothThicknessGear({20, 0, 20, 0, 3.14, 0, 0}), kernel::CalculationFault);
+    EXPECT_THROW(toothThicknessGear({20, 2, 0, 0, 3.14, 0, 0}), kernel::CalculationFault);
     // z 0: no span number; a pin of 0 on a small gear: the solver cannot settle.
-    EXPECT_FALSE(std::isfinite(toothThicknessSpanNumber(toothThicknessGear({0, 2, 20, 0, 3.1415926, 0, 0}))));
+    EXPECT_THROW(toothThicknessSpanNumber(toothThicknessGear({0, 2, 20, 0, 3.1415926, 0, 0})),
+                 kernel::CalculationFault);
     // No measuring circle: z 0 with a shift (its cosine is 0), a shift that
     // swallows the teeth (negative cosine), a cosine above 1.
     for (const ToothThicknessInput& none : {ToothThicknessInput{0, 2, 20, 0, 3.5, 0, 0},
                                             ToothThicknessInput{20, 2, 20, 0, -40, 0, 0},
                                             ToothThicknessInput{20, 2, 20, 0, -10, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << "z " << none.z << " sn " << none.sn);
-        EXPECT_FALSE(std::isfinite(toothThicknessSpanNumber(toothThicknessGear(none))));
+        EXPECT_THROW(toothThicknessSpanNumber(toothThicknessGear(none)), kernel::CalculationFault);
     }
     const ToothThicknessInput in{20, 2, 20, 0, 3.1415926, 0, 0};
     const ToothThicknessGear g = toothThicknessGear(in);

@@ -2,6 +2,7 @@
 // the three decimals the window shows.
 #include "geometry/single_gear.h"
 #include "gearpair/measurement.h"
+#include "kernel/fault.h"
 #include "kernel/numtext.h"
 
 #include <gtest/gtest.h>
@@ -84,25 +85,25 @@ TEST(SingleGear, OddTeethTakeTheFactorAndFractionalTeethDoNot) {
     }
 }
 
-TEST(SingleGear, ValuesThatCannotBeComputedAreNotFinite) {
+TEST(SingleGear, ValuesThatCannotBeComputedStop) {
     // A pressure angle of 0: no fictitious number of teeth.
     {
         const SingleGearInput in{20, 2, 0, 0, 0, 1, 0.25};
         const SingleGear g = singleGear(in);
-        EXPECT_FALSE(std::isfinite(singleGearSpanNumber(in, g)));
-        EXPECT_FALSE(std::isfinite(singleGearBaseTangentLength(in, g, 3)));
+        EXPECT_THROW(singleGearSpanNumber(in, g), kernel::CalculationFault);
+        EXPECT_THROW(singleGearBaseTangentLength(in, g, 3), kernel::CalculationFault);
     }
     // z 0: the span number has no value, and neither does the pin angle.
     {
         const SingleGearInput in{0, 2, 20, 0, 0, 1, 0.25};
         const SingleGear g = singleGear(in);
-        EXPECT_FALSE(std::isfinite(singleGearSpanNumber(in, g)));
-        EXPECT_FALSE(singleGearOverPins(in, g, 3.464).has_value());
+        EXPECT_THROW(singleGearSpanNumber(in, g), kernel::CalculationFault);
+        EXPECT_THROW(singleGearOverPins(in, g, 3.464), kernel::CalculationFault);
     }
     // mn 0 with the proposed pin of 0.
     {
         const SingleGearInput in{20, 0, 20, 0, 0, 1, 0.25};
-        EXPECT_FALSE(singleGearOverPins(in, singleGear(in), 0).has_value());
+        EXPECT_THROW(singleGearOverPins(in, singleGear(in), 0), kernel::CalculationFault);
     }
     // A pin of 0 on a small gear: tan t - t would have to be negative.
     {

@@ -292,11 +292,14 @@ TEST_F(Vykjs, PinPromptAnswersReadAsTheirLeadingNumber) {
     }
 }
 
-// A pin of 0 (Cancel, an empty answer, 0, no number) on a small gear: the pin
-// angle has no root the solver can reach; the fault report, and the sizes before
-// the prompt stay.
-TEST_F(Vykjs, PinOfZeroOnASmallGearIsReportedAndKeepsTheSizesBeforeIt) {
-    const std::optional<QString> answers[] = {std::nullopt, QString(), QStringLiteral("0"), QStringLiteral("pin")};
+// A pin of 0 (Cancel, an empty answer, 0, no number) or one too small for the
+// gear: it sinks below the point where the involute of the pin-centre angle is
+// 0, so no pressure angle between 0 and 90 degrees exists (a pin of 1 mm used
+// to settle on a negative angle and show 43.081). The fault report, and the
+// sizes before the prompt stay.
+TEST_F(Vykjs, PinOfZeroOrTooSmallIsReportedAndKeepsTheSizesBeforeIt) {
+    const std::optional<QString> answers[] = {std::nullopt, QString(), QStringLiteral("0"), QStringLiteral("pin"),
+                                              QStringLiteral("1"), QStringLiteral("2.35")};
     inputs("20", "2", "20", "0", "0");
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.value_or(QStringLiteral("<Cancel>")).toStdString());
@@ -348,6 +351,9 @@ const QStringList kBeforeSpan = {"Text6", "Text12", "Text13", "Text7", "Text8", 
 const FaultCase kFaultCases[] = {
     // z 0: no span number (0 / 0).
     {"z0", "0", "2", "20", "0", "0", false, nullptr, kBeforeSpan},
+    // z 0 with a shift: the cosine at the measuring circle is 0 and the span
+    // number divides by it; no pin is asked for.
+    {"z0_shifted", "0", "2", "20", "0", "0.1", false, nullptr, kBeforeSpan},
     // z 0 with a typed span number: the pins cannot stand on no teeth.
     {"z0_typedSpan", "0", "2", "20", "0", "0", true, "3.464",
      kBeforeSpan + QStringList{"Text15", "Text16", "Text14"}},

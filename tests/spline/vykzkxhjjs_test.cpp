@@ -8,8 +8,6 @@
 #include <map>
 #include <ostream>
 
-// Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace platform;
 using namespace testing_support;
@@ -780,6 +778,37 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
     calculate(d);
     EXPECT_EQ(w->Text12->text(), QStringLiteral("0"));
     EXPECT_NE(w->Text54->text(), markerOf(w->Text54));
+}
+
+// A pin whose centre would need a pressure angle outside 0 to 90 degrees (too
+// large to sit between the teeth of the hub, too small to reach over the shaft's
+// teeth: the involute of the pin-centre angle is not above 0) gets the fault
+// report; the solver used to settle on the negative angle and show a dimension.
+// The dimension box keeps its text.
+TEST_F(Spline, APinWithNoPinCentreAngleIsReported) {
+    click(w->Option3);
+    const struct {
+        bool internal;
+        const char* pin;
+        bool measured;
+    } cases[] = {{true, "6", false}, {true, "10", false}, {true, "4", true},
+                 {false, "0", false}, {false, "0.3", false}, {false, "1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.internal ? "internal" : "external") << " pin " << c.pin);
+        Data d;
+        d.internal = c.internal;
+        enter(d);
+        markBoxes(allBoxes());
+        dialogs.clear();
+        dialogs.forgetAnswers();
+        dialogs.answer(QString::fromLatin1(c.pin));
+        click(w->Command1);
+        ASSERT_GE(dialogs.transcript.size(), 2u);
+        const std::vector<Box> after(dialogs.transcript.begin() + 2, dialogs.transcript.end());
+        EXPECT_EQ(after, c.measured ? std::vector<Box>{} : faultReportBoxes());
+        QLineEdit* dimension = c.internal ? w->Text54 : w->Text55;
+        EXPECT_EQ(dimension->text() != markerOf(dimension), c.measured);
+    }
 }
 
 TEST_F(Spline, TheFilletRootVariantFindsTheSameTablePins) {

@@ -43,15 +43,17 @@ double askProfileShift(double sumX) {
 
 ExternalPair runExternalGeometry(const PairData& p, const PairBoxes& boxes) {
     ExternalPair r;
-    const PairBasics& b = r.basics = externalPairBasics(p);
+    PairBasics& b = r.basics = pairReferenceDiameters(p);
     writeRounded(boxes.d1, b.d1);
     writeRounded(boxes.d2, b.d2);
+    pairBaseCircles(p, b);
     writeRounded(boxes.db1, b.db1);
     writeRounded(boxes.db2, b.db2);
     writeAngle(boxes.betaB, b.betaBDegrees, p.angleTexts);
+    pairProfileShiftSum(p, b);
 
     const double x1 = askProfileShift(b.sumX);
-    const ExternalPairGeometry& g = r.geometry = externalPairGeometry(p, b, x1);
+    ExternalPairGeometry& g = r.geometry = pairDiameters(p, b, x1);
     writeNumber(boxes.x1, g.x1);
     writeRounded(boxes.x2, g.x2, 4);
     writeRounded(boxes.ha1, g.ha1);
@@ -64,6 +66,7 @@ ExternalPair runExternalGeometry(const PairData& p, const PairBoxes& boxes) {
     writeRounded(boxes.df1, g.df1);
     writeRounded(boxes.df2, g.df2);
 
+    pairContactRatios(p, b, g);
     if (contactRatioTooSmall(finiteOrFault(g.epsAlpha))) {
         platform::beepAndMessage(QStringLiteral("计算检验重合度ea<=1.1,故此设计输入参数不合理"), QStringLiteral("警告"),
                                  platform::Icon::Critical);
@@ -72,6 +75,7 @@ ExternalPair runExternalGeometry(const PairData& p, const PairBoxes& boxes) {
     writeRounded(boxes.epsAlpha, g.epsAlpha);
     writeRounded(boxes.epsBeta, g.epsBeta);
     writeRounded(boxes.epsGamma, g.epsGamma);
+    pairSpecificSliding(p, b, g);
     writeRounded(boxes.eta1, g.eta1);
     writeRounded(boxes.eta2, g.eta2);
     return r;
@@ -82,8 +86,8 @@ PairMeasurement runExternalMeasurement(const PairData& p, const ExternalPair& pa
     const PairBasics& b = pair.basics;
     const ExternalPairGeometry& g = pair.geometry;
     PairMeasurement m;
-    m.zv1 = virtualTeeth(p.z1, b.invAlphaT, b.invAlphaN);
-    m.zv2 = virtualTeeth(p.z2, b.invAlphaT, b.invAlphaN);
+    m.zv1 = b.zv1;
+    m.zv2 = b.zv2;
     if (typedSpan) {
         const QString t1 = boxes.k1->text();
         const QString t2 = boxes.k2->text();

@@ -32,6 +32,11 @@ double radians(const QString& angleText) {
     return finiteOrFault(kernel::angleInputDegrees(angleText) * kernel::kShortPi / 180.0);
 }
 
+// A helix angle of 90 degrees stops the calculation before any box is written.
+double helixRadians(const QString& angleText) {
+    return kernel::valueOrFault(kernel::helixInputDegreesChecked(angleText)) * kernel::kShortPi / 180.0;
+}
+
 }  // namespace
 
 const FormSpec& vykGB10095::spec() const {
@@ -140,7 +145,7 @@ void vykGB10095::calculate() {
     const double x = kernel::readNumber(Text11->text());
     const double z = kernel::readNumber(Text6->text());
     const double alphaN = radians(Text5->text());
-    const double beta = radians(Text7->text());
+    const double beta = helixRadians(Text7->text());
 
     std::optional<GearKind> kind;
     if (Option1->isChecked()) kind = GearKind::External;
@@ -194,7 +199,7 @@ void vykGB10095::calculate() {
         }
         const double invAlphaM = finiteOrFault(
             gearpair::pinCentreInvoluteOfKind(z, mn, alphaN, invAlphaT, x, dp, *kind));
-        alphaM = kernel::valueOrFault(kernel::invamt(invAlphaM, nullptr, 100));
+        alphaM = kernel::valueOrFault(gearpair::invamtPinAngle(invAlphaM));
         m = finiteOrFault(gearpair::pinDimension(z, mn, alphaT, beta, alphaM, dp, *kind));
     }
     writeRounded(Text12, pin.sn);

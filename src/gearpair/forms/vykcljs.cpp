@@ -89,7 +89,10 @@ constexpr int kRowPitch = 260;
 constexpr int kRowHeight = 255;
 constexpr int kGear1Left = 1560, kGear2Left = 2760, kGearWidth = 1140;
 constexpr int kAccuracy1Left = 2040, kAccuracy2Left = 3000, kAccuracyWidth = 900;
-constexpr int kLine1 = 4320, kLine2 = 7320;
+// The blue lines part the sections of result rows; each stands in the gap
+// between the last box of one section and the first box of the next.
+constexpr int kLine1 = 4365, kLine2 = 7320;
+constexpr int kThicknessTop = 4410, kAccuracyTop = 7410;
 
 const platform::FontSpec kSmall{.points = 7.5};
 
@@ -195,7 +198,7 @@ const FormSpec& vykcljs::spec() const {
                               .caption = QStringLiteral(" 齿     厚     测     量"), .left = 30, .top = kLine1 + 60,
                               .width = 300, .height = kLine2 - kLine1 - 120, .container = "Frame2",
                               .backColor = kSectionColour, .align = Align::Center});
-        addTwoBoxRows(s.controls, kThicknessRows, results(345, kGear1Left, kGearWidth), kGear2Left, kLine1 + 90,
+        addTwoBoxRows(s.controls, kThicknessRows, results(345, kGear1Left, kGearWidth), kGear2Left, kThicknessTop,
                       kRowPitch);
         s.controls.push_back({.kind = ControlKind::Label, .name = "Line2", .left = 30, .top = kLine2,
                               .width = 3915, .height = 15, .container = "Frame2", .backColor = kLineColour});
@@ -204,7 +207,7 @@ const FormSpec& vykcljs::spec() const {
                               .width = 300, .height = 9015 - kLine2 - 120, .container = "Frame2",
                               .backColor = kSectionColour, .align = Align::Center});
         addTwoBoxRows(s.controls, kAccuracyRows, results(345, kAccuracy1Left, kAccuracyWidth), kAccuracy2Left,
-                      kLine2 + 90, kRowPitch);
+                      kAccuracyTop, kRowPitch);
         return s;
     }();
     return design;
@@ -347,13 +350,14 @@ void vykcljs::internalPairStep(Calculation& c) {
         beepAndMessage(QStringLiteral("齿轮2内齿数小于齿轮1齿数，设计不合理"), QStringLiteral("请注意"),
                        Icon::Information);
 
-    const InternalBasics b = internalPairBasics(p);
+    InternalBasics b = internalReferenceCircles(p);
     c.alphaT = b.alphaT, c.invAlphaN = b.invAlphaN, c.invAlphaT = b.invAlphaT, c.d1 = b.d1, c.d2 = b.d2;
     writeRounded(Text10, b.d1);
     writeRounded(Text11, b.d2);
     writeRounded(Text24, b.db1);
     writeRounded(Text25, b.db2);
     writeAngle(Text61, b.betaBDegrees, p.angleTexts);
+    internalWorkingAngle(p, b);
 
     const double x1 = askProfileShift(b.sumX);
     InternalDiameters d = internalDiametersBeforeCutterMesh(p, b, cutter, x1);
@@ -377,7 +381,6 @@ void vykcljs::internalPairStep(Calculation& c) {
     // The tip pressure angles of both gears and of the cutter come before the contact
     // ratios are shown: a tip circle inside its base circle stops here.
     const InternalChecks k = internalContactRatios(p, b, cutter, d);
-    for (const double tipAngle : {k.alphaA1, k.alphaA2, k.alphaA0}) finiteOrFault(tipAngle);
     writeRounded(Text7, k.epsAlpha);
     writeRounded(Text62, k.epsBeta);
     writeRounded(Text26, k.epsGamma);

@@ -310,12 +310,12 @@ void vykcljsgb::calculate() {
 
     // Over-pins deviations: the pin-centre angle again, in double precision.
     const double alphaT = pair.basics.alphaT;
-    const double alphaM1 = kernel::valueOrFault(kernel::invamt(finiteOrFault(m.invM1), nullptr, 100));
+    const double alphaM1 = kernel::valueOrFault(gearpair::invamtPinAngle(m.invM1));
     gearpair::writeRounded(Text58, gearpair::overPinsDeviation(t1.esns, alphaT, p.beta, alphaM1, p.z1,
                                                                GearKind::External));
     gearpair::writeRounded(Text60, gearpair::overPinsDeviation(t1.esni, alphaT, p.beta, alphaM1, p.z1,
                                                                GearKind::External));
-    const double alphaM2 = kernel::valueOrFault(kernel::invamt(finiteOrFault(m.invM2), nullptr, 100));
+    const double alphaM2 = kernel::valueOrFault(gearpair::invamtPinAngle(m.invM2));
     gearpair::writeRounded(Text59, gearpair::overPinsDeviation(t2.esns, alphaT, p.beta, alphaM2, p.z2,
                                                                GearKind::External));
     gearpair::writeRounded(Text61, gearpair::overPinsDeviation(t2.esni, alphaT, p.beta, alphaM2, p.z2,

@@ -135,8 +135,6 @@ void Formzxk::Command1_Click() {
         // Span number: the cascade cut to its whole part, or as typed.
         double k = 0;
         if (Option2->isChecked()) {
-            // An infinite profile shift (a module of 0) would still give a span number.
-            finiteOrFault(g.x);
             k = finiteOrFault(geometry::toothThicknessSpanNumber(g));
         } else {
             gearpair::colourSpanBox(Text14, gearpair::kComputedSpanColour);

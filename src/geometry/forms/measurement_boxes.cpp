@@ -1,6 +1,5 @@
 #include "geometry/forms/measurement_boxes.h"
 
-#include "geometry/helix_angle.h"
 #include "kernel/angles.h"
 #include "kernel/fault.h"
 #include "kernel/numtext.h"
@@ -18,9 +17,7 @@ double boxAngleDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText)
 }
 
 double boxHelixDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText) {
-    const double degrees = boxAngleDegrees(box, angleText);
-    if (isRightAngleHelix(degrees)) throw kernel::CalculationFault{};
-    return degrees;
+    return kernel::valueOrFault(kernel::helixInputDegreesChecked(box->text(), angleText));
 }
 
 QString roundedText(double v, int decimals) {
