@@ -30,7 +30,7 @@ InternalBasics internalReferenceCircles(const PairData& p) {
 void internalWorkingAngle(const PairData& p, InternalBasics& r) {
     r.dz = std::fabs(p.z2 - p.z1);
     const double c = quotientOrFault(r.dz * p.mn * std::cos(r.alphaT), 2.0 * p.a * std::cos(p.beta));
-    r.alphaWt = arcCosAtan(c);
+    r.alphaWt = workingPressureAngle(c);
     r.invAlphaWt = involute(r.alphaWt);
     const double sumX = quotientOrFault((r.invAlphaWt - r.invAlphaT) * r.dz, 2.0 * std::tan(r.alphaT));
     r.sumX = vbInt(sumX * 10000.0 + 0.5) / 10000.0;

@@ -16,6 +16,11 @@ double arcCosAtan(double c, double pi) {
     return pi / 2.0 + std::atan(quotientOrFault(-c, std::sqrt(1.0 - c * c)));
 }
 
+double workingPressureAngle(double c) {
+    if (!(c > 0.0)) throw kernel::CalculationFault{};
+    return arcCosAtan(c);
+}
+
 namespace {
 double number(const QString& text) { return kernel::valueOrFault(kernel::readNumberChecked(text)); }
 double radians(const QString& text) {
@@ -64,7 +69,7 @@ void pairProfileShiftSum(const PairData& p, PairBasics& r) {
     r.a0 = (r.d2 + r.d1) * 0.5;
     r.y = quotientOrFault(p.a - r.a0, p.mn);
     const double c = std::cos(r.alphaT) * quotientOrFault(r.a0, p.a);
-    r.alphaWt = arcCosAtan(c);
+    r.alphaWt = workingPressureAngle(c);
     r.invAlphaWt = involute(r.alphaWt);
     const double sumX =
         quotientOrFault((r.invAlphaWt - r.invAlphaT) * (p.z2 + p.z1), std::tan(p.alphaN) + std::tan(p.alphaN));

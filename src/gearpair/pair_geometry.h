@@ -26,6 +26,14 @@ namespace gearpair {
 // -1 ... 1, and at +-1 where the quotient divides by 0, the calculation stops.
 double arcCosAtan(double c, double pi = kernel::kShortPi);
 
+// The working transverse pressure angle of a pair, arccos(c) with c = cos(at)
+// a0 / a (external) or the internal pair's own c. It lies strictly between 0
+// and 90 degrees: c of 0 or below (a reference centre distance of 0, say a
+// module of 0 on an internal pair, or a negative centre distance) would give
+// 90 degrees or more, whose tangent the rounded pi leaves huge but finite, and
+// stops the calculation.
+double workingPressureAngle(double c);
+
 // The data of a pair as the gear pair windows read them. Angles in radians.
 struct PairData {
     double z1 = 0, z2 = 0;    // numbers of teeth

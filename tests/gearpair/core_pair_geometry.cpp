@@ -73,6 +73,14 @@ TEST(PairGeometry, CentreDistanceBelowReachHasNoWorkingAngle) {
     EXPECT_THROW(externalPairBasics(pair(20, 40, 0, 50)), kernel::CalculationFault);
 }
 
+// A working pressure angle lies strictly between 0 and 90 degrees.
+TEST(PairGeometry, WorkingPressureAngleLiesBetweenZeroAndNinetyDegrees) {
+    for (const double c : {0.0, -0.5, 1.0, 1.2, std::nan("")})
+        EXPECT_THROW(workingPressureAngle(c), kernel::CalculationFault) << c;
+    EXPECT_DOUBLE_EQ(workingPressureAngle(0.5), arcCosAtan(0.5));
+    EXPECT_NEAR(workingPressureAngle(0.5), std::acos(0.5), 1e-7);
+}
+
 TEST(PairGeometry, ReadsAngleTextsAndNumbersBeyondRange) {
     const PairData p = readPairData({"20", "40", "2", "20d", "15", "1", "0.25", "63", ""});
     EXPECT_TRUE(p.angleTexts);

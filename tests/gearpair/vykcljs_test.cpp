@@ -347,6 +347,9 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
         // y = (a - a0) / mn divides by 0: no profile shift is proposed.
         {"no module", {"20", "40", "0", "20", "", "60", "20", "7", "F", "L"}, {}, {10, 11, 24, 25, 61}},
         {"empty module", {"20", "40", "", "20", "", "60", "20", "7", "F", "L"}, {}, {10, 11, 24, 25, 61}},
+        // Numbers of teeth adding up to 0: no reference centre distance, so the
+        // working pressure angle would be 90 degrees.
+        {"teeth adding up to 0", {"20", "-20", "2", "20", "", "60", "20", "7", "F", "L"}, {}, {10, 11, 24, 25, 61}},
         // inv(an) = 0: the virtual numbers of teeth divide by it.
         {"no pressure angle", {"20", "40", "2", "0", "", "60", "20", "7", "F", "L"}, {}, {10, 11}},
         // Pins of diameter 0: inv(aM) is below 0 on the pinion, no pin angle exists.
@@ -546,9 +549,11 @@ TEST_F(VykcljsInternal, TypedSpanWithEmptyBox) {
 TEST_F(VykcljsInternal, ValuesThatCannotBeComputedStopWithTheFaultReport) {
     struct Case {
         const char* what;
-        QString z1, z2, z0, x0, ha0, a, x1;
+        QString z1, z2, z0, x0, ha0, a, x1;  // x1 empty: the profile shift is not asked for
         std::vector<int> written;
+        QString mn = QStringLiteral("2");
     };
+    const std::vector<int> baseCircles = {10, 11, 24, 25, 61};
     const std::vector<int> shift = {10, 11, 24, 25, 61, 12, 13};
     std::vector<int> diameters = shift;
     diameters.insert(diameters.end(), {16, 17, 22, 23, 20, 21, 18, 14, 15});
@@ -559,20 +564,29 @@ TEST_F(VykcljsInternal, ValuesThatCannotBeComputedStopWithTheFaultReport) {
         {"cutter tip circle inside its base circle", "10", "13", "10", "0", "-0.5", "3", "1", diameters},
         {"cutter without teeth or addendum", "17", "60", "0", "0", "0", "43.5", "0.5", diameters},
         {"overlap check outside the arc cosine", "10", "25", "20", "0", "0", "19", "1", contactRatios},
+        // No working pressure angle below 90 degrees: the pair's reference centre
+        // distance is 0 with no module, and a negative centre distance turns it
+        // beyond 90 degrees. No profile shift is proposed.
+        {"no module", "17", "60", "20", "0", "1.25", "43.5", "", baseCircles, "0"},
+        {"negative centre distance", "17", "60", "20", "0", "1.25", "-43.5", "", baseCircles},
     };
     click(w->Option2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         markBoxes(resultBoxes());
         dialogs.clear();
-        inputs({c.z1, c.z2, "2", "20", "0", c.a, "20", "7", "F", "L"});
+        inputs({c.z1, c.z2, c.mn, "20", "0", c.a, "20", "7", "F", "L"});
         type(w->Text6, c.z0);
         type(w->Combo6, c.x0);
         type(w->Text60, c.ha0);
-        dialogs.answer(c.x1);
+        dialogs.forgetAnswers();
+        if (!c.x1.isEmpty()) dialogs.answer(c.x1);
         click(w->Command1);
         EXPECT_EQ(dialogs.messages().back(), faultReportBoxes().back());
         EXPECT_EQ(dialogs.unansweredInputs, 0);
+        const auto prompts = std::count_if(dialogs.transcript.begin(), dialogs.transcript.end(),
+                                           [](const Box& b) { return b.kind == Box::Kind::Input; });
+        EXPECT_EQ(prompts, c.x1.isEmpty() ? 0 : 1);
         std::vector<int> written = c.written;
         std::sort(written.begin(), written.end());
         QStringList expected;
