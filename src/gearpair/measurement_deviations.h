@@ -19,7 +19,7 @@ struct DeviationGear {
 double baseTangentLengthOfShift(const DeviationGear& g, double x);
 // Dimension over pins of the profile shift x (pin angle in single precision
 // from 60 degrees, reference diameter z mn / cos(beta)); no value when the pin
-// angle does not settle.
+// angle does not settle or lies outside 0 ... 90 degrees.
 std::optional<double> overPinsOfShift(const DeviationGear& g, double x);
 
 }  // namespace gearpair

@@ -74,7 +74,8 @@ struct DeviatedSizes {
 DeviatedSizes deviatedSizes(const PassInputs& in, float dp);
 
 // Pressure angle at the pin centre: Newton's method in single precision from 60
-// degrees (single-precision pi). No value when it does not settle.
+// degrees (single-precision pi). No value when it does not settle or gives no
+// angle strictly between 0 and 90 degrees (the shared solver's rule).
 std::optional<double> pinAngle(double target);
 
 // Reference diameter z * mn / cos(beta), held as a float.

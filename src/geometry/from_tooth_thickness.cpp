@@ -56,8 +56,6 @@ std::optional<double> toothThicknessOverPins(const ToothThicknessInput& in, cons
     const double invM = gearpair::pinCentreInvolute(in.z, in.mn, g.alphaN, g.invAlphaT, u, dp);
     const std::optional<double> alphaM =
         gearpair::solvePinAngle(invM, gearpair::startAngle(89), gearpair::Precision::Single);
-    // No value also where the steps settle on another branch of tan t (a pin
-    // too small for the gear): the solver gives only pressure angles.
     if (!alphaM) return std::nullopt;
     const double d = in.z * in.mn / std::cos(g.beta);
     return gearpair::overPinsDimension(d, g.alphaT, *alphaM, dp, in.z);

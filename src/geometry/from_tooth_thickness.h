@@ -58,8 +58,8 @@ MeasurementDeviations deviationsWithRunout(const ToothThicknessInput& in, const 
                                            double k, double wk, double fr);
 
 // Dimension over two pins of diameter dp for the profile shift coefficient u.
-// No value when the pin angle solver does not settle, or settles on a root
-// beyond ±90 degrees (a pin too small for the gear).
+// No value where the shared solver gives no pin angle (it does not settle, or
+// no angle strictly between 0 and 90 degrees exists for the pin).
 std::optional<double> toothThicknessOverPins(const ToothThicknessInput& in, const ToothThicknessGear& g,
                                              double dp, double u);
 

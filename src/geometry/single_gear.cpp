@@ -46,8 +46,6 @@ std::optional<double> singleGearOverPins(const SingleGearInput& in, const Single
     const double invM = gearpair::pinCentreInvolute(in.z, in.mn, g.alphaN, g.invAlphaT, in.x, dp);
     const std::optional<double> alphaM =
         gearpair::solvePinAngle(invM, gearpair::startAngle(89), gearpair::Precision::Double);
-    // No value also where the steps settle on another branch of tan t (a pin
-    // too small for the gear): the solver gives only pressure angles.
     if (!alphaM) return std::nullopt;
     return gearpair::overPinsDimension(g.d, g.alphaT, *alphaM, dp, in.z);
 }

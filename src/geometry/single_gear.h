@@ -44,8 +44,9 @@ double singleGearSpanNumber(const SingleGearInput& in, const SingleGear& g);
 double singleGearBaseTangentLength(const SingleGearInput& in, const SingleGear& g, double k);
 
 // Dimension over two pins of diameter dp; the pin angle is solved in double
-// precision from 89 degrees. No value when the solver does not settle, or settles
-// on a root beyond ±90 degrees (a pin too small for the gear).
+// precision from 89 degrees. No value where the shared solver gives no pin
+// angle (it does not settle, or no angle strictly between 0 and 90 degrees
+// exists: a pin too small or far too large for the gear).
 std::optional<double> singleGearOverPins(const SingleGearInput& in, const SingleGear& g, double dp);
 
 }  // namespace geometry
