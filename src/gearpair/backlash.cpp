@@ -84,7 +84,10 @@ IdealPin toothOnMeasuringCircle(const MeasuringCircle& circle, double z, double 
 }
 
 double idealPinDiameter(const IdealPin& p, double betaB, GearKind kind) {
+    // The pressure angle at the centre of the pin; outside 0 ... 90 degrees no
+    // pin touches both flanks on the measuring circle.
     const double across = kind == GearKind::External ? p.alphaY + p.psiY : p.alphaY - p.psiY;
+    if (!isPinAngle(across)) throw kernel::CalculationFault{};
     return quotientOrFault(p.dy * std::sin(p.psiY) * std::cos(betaB), std::cos(across));
 }
 

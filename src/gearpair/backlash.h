@@ -94,7 +94,8 @@ IdealPin toothOnMeasuringCircle(const MeasuringCircle& circle, double z, double 
                                 double invAlphaY, GearKind kind);
 
 // dp0 = dy sin(psiY) cos(betaB) / cos(ay + psiY) for an external gear, with
-// cos(ay - psiY) for an internal one.
+// cos(ay - psiY) for an internal one. ay +- psiY is the pressure angle at the pin
+// centre: outside 0 ... 90 degrees the calculation stops.
 double idealPinDiameter(const IdealPin& pin, double betaB, GearKind kind);
 
 // The whole chain for one gear: circle, tooth and ideal pin, with inv = tan a - a.

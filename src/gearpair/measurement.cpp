@@ -16,7 +16,11 @@ double involute(double a) { return std::tan(a) - a; }
 bool isOddTeeth(double z) { return (z - 1.0) / 2.0 == vbInt(z / 2.0); }
 
 double oddToothFactor(double z, double pi) {
-    return isOddTeeth(z) ? std::cos(pi * 0.5 / z) : 1.0;
+    if (!isOddTeeth(z)) return 1.0;
+    // A single tooth: the factor is the cosine of a right angle, 0, which the
+    // rounded pi would leave at 2.7E-08.
+    if (std::fabs(z) == 1.0) return 0.0;
+    return std::cos(pi * 0.5 / z);
 }
 
 double virtualTeeth(double z, double invAlphaT, double invAlphaN) {
@@ -126,6 +130,8 @@ std::optional<double> solveDouble(double target, double start) {
 
 }  // namespace
 
+bool isPinAngle(double radians) { return radians > 0.0 && radians < std::acos(0.0); }
+
 namespace {
 
 // Every pin angle, whichever solver finds it, is accepted here. A pressure
@@ -138,7 +144,7 @@ template <class Solve>
 std::optional<double> acceptedPinAngle(double invAlphaM, Solve solve) {
     if (!std::isfinite(invAlphaM) || !(invAlphaM > 0.0)) return std::nullopt;
     const std::optional<double> t = solve();
-    if (!t || !(*t > 0.0 && *t < std::acos(0.0))) return std::nullopt;
+    if (!t || !isPinAngle(*t)) return std::nullopt;
     return t;
 }
 

@@ -32,7 +32,8 @@ double involute(double a);
 // z counts as odd when (z - 1) / 2 equals Int(z / 2); a fractional z counts as even.
 bool isOddTeeth(double z);
 // Factor of the pin-centre term of a dimension over or between pins:
-// cos(pi * 0.5 / z) for an odd number of teeth, else 1.
+// cos(pi * 0.5 / z) for an odd number of teeth (exactly 0 for a single tooth),
+// else 1.
 double oddToothFactor(double z, double pi = kShortPi);
 
 // Virtual (fictitious) number of teeth z' = z * inv(at) / inv(an).
@@ -94,6 +95,9 @@ double pinCentreInvolute(double z, double mn, double alphaN, double invAlphaT, d
 // that does not lie strictly between 0 and 90 degrees (another branch of the
 // tangent, which is no pressure angle).
 enum class Precision { Single, Double };
+// The one rule for every pressure angle at a pin centre, solved or formed in
+// closed form: it lies strictly between 0 and 90 degrees.
+bool isPinAngle(double radians);
 std::optional<double> solvePinAngle(double invAlphaM, double startRadians, Precision precision);
 // The same pressure angle by kernel::invamt (double precision from 30 degrees,
 // at most 100 steps), for the windows that take it from there, with the same

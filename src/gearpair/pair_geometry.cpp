@@ -23,11 +23,9 @@ double workingPressureAngle(double c) {
 
 namespace {
 double number(const QString& text) { return kernel::valueOrFault(kernel::readNumberChecked(text)); }
+// A helix or pressure angle: a right angle stops the calculation.
 double radians(const QString& text) {
-    return kernel::valueOrFault(kernel::angleInputDegreesChecked(text)) * kShortPi / 180.0;
-}
-double helixRadians(const QString& text) {
-    return kernel::valueOrFault(kernel::helixInputDegreesChecked(text)) * kShortPi / 180.0;
+    return kernel::valueOrFault(kernel::gearAngleInputDegreesChecked(text)) * kShortPi / 180.0;
 }
 }  // namespace
 
@@ -38,7 +36,7 @@ PairData readPairData(const PairDataTexts& t) {
     p.mn = number(t.mn);
     p.angleTexts = t.alphaN.contains(QLatin1Char('d'));
     p.alphaN = radians(t.alphaN);
-    p.beta = helixRadians(t.beta);
+    p.beta = radians(t.beta);
     p.han = number(t.han);
     p.cn = number(t.cn);
     p.a = number(t.a);

@@ -53,8 +53,8 @@ struct PairDataTexts {
 
 // Reads the data: numbers by their leading number (empty reads 0), the two
 // angles by the angle input rule, then degrees * short pi / 180. A number beyond
-// the double range, or a helix angle of 90 degrees, stops the calculation
-// (kernel::CalculationFault) before anything is shown.
+// the double range, or a helix or pressure angle of 90 degrees, stops the
+// calculation (kernel::CalculationFault) before anything is shown.
 PairData readPairData(const PairDataTexts& texts);
 
 // Everything of a pair that does not depend on the profile shift split.

@@ -1,12 +1,14 @@
 #include "geometry/formkxz_sizes.h"
 
 #include "gearpair/measurement.h"
+#include "kernel/fault.h"
 
 #include <cmath>
 
 namespace geometry::formkxz {
 
 using gearpair::kShortPi;
+using kernel::quotientOrFault;
 
 Gear gear(double z, double mn, double alphaNDegrees, double betaDegrees) {
     Gear g;
@@ -23,7 +25,8 @@ Gear gear(double z, double mn, double alphaNDegrees, double betaDegrees) {
 }
 
 std::optional<double> shiftFromOverPins(const Gear& g, double mx, double dp) {
-    const double rM = (mx - dp) / (2.0 * gearpair::oddToothFactor(g.z, kShortPi));
+    // A single tooth has a factor of 0: no pin-centre circle follows from the dimension.
+    const double rM = quotientOrFault(mx - dp, 2.0 * gearpair::oddToothFactor(g.z, kShortPi));
     // A dimension over pins not larger than the pin puts the pin centres on no
     // circle at all; the arc cosine would still take a radius of the wrong sign
     // and give a negative tooth thickness.
@@ -32,8 +35,9 @@ std::optional<double> shiftFromOverPins(const Gear& g, double mx, double dp) {
     if (!(std::fabs(c) < 1.0)) return std::nullopt;
     const double alphaMt = std::atan(-c / std::sqrt(1.0 - c * c)) + kShortPi / 2.0;
     const double invAlphaMt = gearpair::involute(alphaMt);
-    return g.z * ((invAlphaMt - g.invAlphaT) - dp / (g.mn * g.z * std::cos(g.alphaN)) + kShortPi / (2.0 * g.z)) /
-           (2.0 * std::tan(g.alphaN));
+    return quotientOrFault(g.z * ((invAlphaMt - g.invAlphaT) - quotientOrFault(dp, g.mn * g.z * std::cos(g.alphaN)) +
+                                  quotientOrFault(kShortPi, 2.0 * g.z)),
+                           2.0 * std::tan(g.alphaN));
 }
 
 }  // namespace geometry::formkxz

@@ -27,7 +27,9 @@ Gear gear(double z, double mn, double alphaNDegrees, double betaDegrees);
 // atan(-c / sqrt(1 - c^2)) + pi / 2, and the pin-centre involute solved for x.
 // No value when the pin-centre radius is not positive (mx not larger than dp) or
 // |c| >= 1 (or c is not a number): no pressure angle at the pin centre exists.
-// Other results are as the arithmetic gives them.
+// A quotient by 0 (a single tooth, no module, no pressure angle) stops the
+// calculation (kernel::CalculationFault); other results are as the arithmetic
+// gives them.
 std::optional<double> shiftFromOverPins(const Gear& g, double mx, double dp);
 
 }  // namespace geometry::formkxz

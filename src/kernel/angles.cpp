@@ -138,11 +138,11 @@ std::optional<double> angleInputDegreesChecked(const QString& text, AngleTextRou
   return v;
 }
 
-bool isRightAngleHelix(double degrees) { return std::fmod(std::fabs(degrees), 180.0) == 90.0; }
+bool isRightAngle(double degrees) { return std::fmod(std::fabs(degrees), 180.0) == 90.0; }
 
-std::optional<double> helixInputDegreesChecked(const QString& text, AngleTextRoutine angleText) {
+std::optional<double> gearAngleInputDegreesChecked(const QString& text, AngleTextRoutine angleText) {
   const std::optional<double> v = angleInputDegreesChecked(text, angleText);
-  if (v && isRightAngleHelix(*v)) return std::nullopt;
+  if (v && isRightAngle(*v)) return std::nullopt;
   return v;
 }
 

@@ -32,14 +32,15 @@ double angleInputDegrees(const QString& text, AngleTextRoutine angleText = JDCHJ
 // 1E400, say), so that no infinity reaches a calculation.
 std::optional<double> angleInputDegreesChecked(const QString& text, AngleTextRoutine angleText = JDCHJS);
 
-// True for a helix angle of 90 degrees (or an odd multiple of it), whose cosine
-// is zero: no cylindrical gear has it, although the rounded pi leaves a tiny
-// cosine that would give huge, meaningless sizes.
-bool isRightAngleHelix(double degrees);
-// A helix angle by the angle input rule, in degrees. No value beyond the double
-// range and none for a right-angle helix: every gear window reads its helix
-// angle through this, so that such an angle stops before any box is written.
-std::optional<double> helixInputDegreesChecked(const QString& text, AngleTextRoutine angleText = JDCHJS);
+// True for 90 degrees or an odd multiple of it, whose cosine is zero.
+bool isRightAngle(double degrees);
+// A helix or normal pressure angle of a cylindrical gear by the angle input
+// rule, in degrees. No value beyond the double range, and none at a right
+// angle: no gear has one, and the rounded pi leaves its cosine tiny instead of
+// 0, so that the sizes would come out in the millions or billions of mm. Every
+// gear window reads these two angles through this, so that such an angle stops
+// before any box is written.
+std::optional<double> gearAngleInputDegreesChecked(const QString& text, AngleTextRoutine angleText = JDCHJS);
 
 // Involute function tan a - a of an angle in radians.
 double inv(double radians);

@@ -120,9 +120,13 @@ std::optional<double> proposedPinDiameter(Kind kind, const Geometry& geo, double
     const std::optional<double> alphaX = arcCosine(geo.Db / dx);
     if (!alphaX) return std::nullopt;
     const double tanX = std::tan(*alphaX);
-    if (kind == Kind::Internal)
-        return finiteValue(geo.Db * (tanX - std::tan(tanX - limitWidth / geo.D - geo.invAlpha)));
-    return finiteValue(geo.Db * (std::tan(tanX + kPi / z - limitWidth / geo.D - geo.invAlpha) - tanX));
+    // The pressure angle at the centre of a pin that touches both flanks on that
+    // circle; outside 0 ... 90 degrees no such pin exists.
+    const double alphaM = kind == Kind::Internal ? tanX - limitWidth / geo.D - geo.invAlpha
+                                                 : tanX + kPi / z - limitWidth / geo.D - geo.invAlpha;
+    if (!gearpair::isPinAngle(alphaM)) return std::nullopt;
+    if (kind == Kind::Internal) return finiteValue(geo.Db * (tanX - std::tan(alphaM)));
+    return finiteValue(geo.Db * (std::tan(alphaM) - tanX));
 }
 
 std::optional<PinDimensions> pinDimensions(Kind kind, const Geometry& geo, double z, double pin,

@@ -34,7 +34,8 @@ std::optional<double> tablePinDiameter(Kind kind, double alphaDegrees, double m,
 // the external major and the basic internal minor diameter, in the widest space
 // (width Emax of an internal spline, the space beside teeth of thickness Smin of
 // an external one). diameterShift is es / tan(alpha) of an external spline, 0 for
-// an internal one. None when it cannot be computed.
+// an internal one. None when it cannot be computed, or when the pressure angle at
+// the pin centre would not lie strictly between 0 and 90 degrees.
 std::optional<double> proposedPinDiameter(Kind kind, const Geometry& geo, double m, double z,
                                           double limitWidth, double diameterShift);
 

@@ -314,6 +314,14 @@ TEST_F(VykGB10095, InputsThatCannotBeComputedStopWithTheFaultReport) {
         // A helix angle of 90 degrees stops before any box.
         {"right-angle helix", true, {"30", "3", "20", "90", "0", "150", "7"}, std::nullopt, {}},
         {"right-angle helix, internal", false, {"30", "3", "20", "-270", "0", "150", "7"}, std::nullopt, {}},
+        {"right-angle pressure angle", true, {"30", "3", "90", "0", "0", "150", "7"}, std::nullopt, {}},
+        // The proposed pin: on the measuring circle of these two-tooth gears a pin
+        // touching both flanks would need its centre at a pressure angle of 107
+        // degrees (external) or -30.5 degrees (internal), so no pin is proposed.
+        {"no pin touches both flanks", true, {"2", "3", "5", "0", "0.5", "150", "7"}, std::nullopt,
+         {"Text3", "Text4"}},
+        {"no pin touches both flanks, internal", false, {"2", "3", "14.5", "0", "0", "150", "7"}, std::nullopt,
+         {"Text3", "Text4"}},
         // Pins whose pin-centre angle would not lie between 0 and 90 degrees: a
         // pin far too large settles on another branch of the tangent, a pin of 0
         // gives an involute below 0.

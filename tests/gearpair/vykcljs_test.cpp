@@ -414,17 +414,20 @@ TEST_F(Vykcljs, NoTeethStopsAtTheContactRatioCheck) {
     EXPECT_EQ(w->Text10->text(), "0");
 }
 
-// A helix angle of 90 degrees (or an odd multiple) stops before any box is
-// written, for either kind of pair: the short pi leaves cos(90 degrees) tiny
-// but not 0, and the reference diameters came out near 1.5E+09 mm.
-TEST_F(Vykcljs, RightAngleHelixStopsBeforeAnyBox) {
+// A helix or pressure angle of 90 degrees (or an odd multiple) stops before any
+// box is written, for either kind of pair: the short pi leaves cos(90 degrees)
+// tiny but not 0, and the reference diameters came out near 1.5E+09 mm (a
+// pressure angle of 90 degrees gave a contact ratio of 36769871.089).
+TEST_F(Vykcljs, RightAngleHelixOrPressureAngleStopsBeforeAnyBox) {
     for (QWidget* kind : {static_cast<QWidget*>(w->Option1), static_cast<QWidget*>(w->Option2)}) {
         click(kind);
         type(w->Text6, "20");
         type(w->Text60, "1.25");
-        for (const char* beta : {"90", "-90", "270", "90d"}) {
-            SCOPED_TRACE(testing::Message() << kind->objectName().toStdString() << " beta " << beta);
-            inputs({"20", "40", "2", "20", beta, "60", "20", "7", "F", "L"});
+        const std::pair<const char*, const char*> angles[] = {
+            {"20", "90"}, {"20", "-90"}, {"20", "270"}, {"20", "90d"}, {"90", "0"}, {"-90d", "0"}};
+        for (const auto& [an, beta] : angles) {
+            SCOPED_TRACE(testing::Message() << kind->objectName().toStdString() << " an " << an << " beta " << beta);
+            inputs({"20", "40", "2", an, beta, "60", "20", "7", "F", "L"});
             markBoxes(resultBoxes());
             dialogs.clear();
             dialogs.forgetAnswers();

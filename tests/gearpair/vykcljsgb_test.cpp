@@ -350,6 +350,7 @@ TEST_F(Vykcljsgb, InputThatCannotBeComputedStopsWithTheFaultReport) {
         // A helix angle of 90 degrees stops before any box.
         {"right-angle helix", {"20", "40", "2", "20", "90", "60", "8"}, {}, {}},
         {"right-angle helix as angle text", {"20", "40", "2", "20", "-90d", "60", "8"}, {}, {}},
+        {"right-angle pressure angle", {"20", "40", "2", "90", "0", "60", "8"}, {}, {}},
         // Pins of 0: inv(aM) is below 0 on gear 1.
         {"pin prompt cancelled", {"20", "40", "2", "20", "0", "60", "8"}, {"0", nullptr}, measured},
         // A 54 mm pin: the pin angle of gear 1 solved again in double precision

@@ -203,6 +203,12 @@ const FaultCase kFaults[] = {
     {"helix90LargeDimension", {"20", "2", "20", "90", "200", "-0.05", "-0.1", "3.464"}, {}},
     {"helixMinus90LargeDimension", {"20", "2", "20", "-90", "1000", "-0.05", "-0.1", "3.464"}, {}},
     {"helix270LargeDimension", {"20", "2", "20", "270", "200", "-0.05", "-0.1", "3.464"}, {}},
+    // A pressure angle of 90 degrees has a cosine of 0 too: it showed a tooth
+    // thickness of -863365645.372.
+    {"pressureAngle90", {"20", "2", "90", "0", "44.807", "-0.05", "-0.1", "3.464"}, {}},
+    // A single tooth: its odd-tooth factor is the cosine of a right angle, 0. It
+    // showed a tooth thickness of 71395553.188.
+    {"singleTooth", {"1", "2", "20", "0", "44.807", "-0.05", "-0.1", "3.464"}, {}},
     {"overPinsBeyondNumbers", {"20", "2", "20", "0", "1e400", "-0.05", "-0.1", "3.464"}, {}},
     // The upper deviation brings the dimension down to the pin: the nominal
     // tooth thickness and span number stay.

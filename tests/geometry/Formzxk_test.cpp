@@ -395,6 +395,9 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
         {"helix90AngleText", "20", "2", "20", "90d", false, nullptr, {}},
         {"helixMinus90", "20", "2", "20", "-90", false, nullptr, {}},
         {"helix270", "20", "2", "20", "270", false, nullptr, {}},
+        // A pressure angle of 90 degrees: its cosine is 0 as well.
+        {"pressureAngle90", "20", "2", "90", "0", false, nullptr, {}},
+        {"pressureAngle270_typedSpan", "20", "2", "270", "0", true, nullptr, {}},
         // No measuring circle: z 0 with a shift, or a shift that swallows the
         // teeth (z' + 2x < 0), would give a span number for no angle.
         {"z0_shifted", "0", "2", "20", "0", false, nullptr, {}, "3.5"},

@@ -1,6 +1,7 @@
 // The closed-form inverse of the dimension over pins, checked against the
 // forward formula of the gear pair windows.
 #include "gearpair/measurement.h"
+#include "kernel/fault.h"
 #include "geometry/formkxz_sizes.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +47,18 @@ TEST(FormkxzSizes, NoPressureAngleInsideTheBaseCircle) {
     EXPECT_FALSE(shiftFromOverPins(g, db - 0.01 + 3.464, 3.464).has_value());
     EXPECT_FALSE(shiftFromOverPins(g, 3.464, 3.464).has_value());
     EXPECT_FALSE(shiftFromOverPins(g, 3.464 - db + 0.01, 3.464).has_value());
-    EXPECT_FALSE(shiftFromOverPins(g, std::nan(""), 3.464).has_value());
+    EXPECT_THROW(shiftFromOverPins(g, std::nan(""), 3.464), kernel::CalculationFault);
     EXPECT_TRUE(shiftFromOverPins(g, db + 0.01 + 3.464, 3.464).has_value());
+}
+
+// A single tooth: the odd-tooth factor is the cosine of a right angle, 0, so no
+// pin-centre circle follows from the dimension (the rounded pi used to leave
+// 2.7E-08 and a tooth thickness of 71395553 mm).
+TEST(FormkxzSizes, SingleToothHasNoPinCentreCircle) {
+    EXPECT_EQ(gearpair::oddToothFactor(1), 0.0);
+    EXPECT_EQ(gearpair::oddToothFactor(-1), 0.0);
+    EXPECT_THROW(shiftFromOverPins(gear(1, 2, 20, 0), 10, 3.464), kernel::CalculationFault);
+    EXPECT_TRUE(shiftFromOverPins(gear(3, 2, 20, 0), 12, 3.464).has_value());
 }
 
 // A dimension over pins below the pin diameter gives the pin centres a radius

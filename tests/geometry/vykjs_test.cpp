@@ -371,6 +371,9 @@ const FaultCase kFaultCases[] = {
     {"helix90AngleText", "20", "2", "20", "90d", "0", false, nullptr, {}},
     {"helixMinus90", "20", "2", "20", "-90", "0", false, nullptr, {}},
     {"helix270", "20", "2", "20", "270", "0", false, nullptr, {}},
+    // A pressure angle of 90 degrees: its cosine is 0 as well.
+    {"pressureAngle90", "20", "2", "90", "0", "0", false, nullptr, {}},
+    {"pressureAngleMinus90AngleText", "20", "2", "-90d", "0", "0", false, nullptr, {}},
     // Numbers beyond the double range stop before anything is written.
     {"hugeTeeth", "1e999", "2", "20", "0", "0", false, nullptr, {}},
     {"hugeAngle", "20", "2", "1e999", "0", "0", false, nullptr, {}},

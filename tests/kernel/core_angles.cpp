@@ -150,15 +150,15 @@ TEST(AngleText, AngleInputRule) {
   EXPECT_EQ(angleInputDegreesChecked(QStringLiteral("1E400d")), 0.0);  // failed step counts 0
 }
 
-// A helix angle whose cosine is zero has no value; every other angle reads as
-// the angle input rule reads it.
-TEST(AngleText, RightAngleHelix) {
-  for (double b : {90.0, -90.0, 270.0, -450.0}) EXPECT_TRUE(isRightAngleHelix(b)) << b;
-  for (double b : {0.0, 15.0, 89.999, 90.001, 180.0, -180.0}) EXPECT_FALSE(isRightAngleHelix(b)) << b;
+// A helix or pressure angle whose cosine is zero has no value; every other
+// angle reads as the angle input rule reads it.
+TEST(AngleText, RightAngleOfAGear) {
+  for (double b : {90.0, -90.0, 270.0, -450.0}) EXPECT_TRUE(isRightAngle(b)) << b;
+  for (double b : {0.0, 15.0, 89.999, 90.001, 180.0, -180.0}) EXPECT_FALSE(isRightAngle(b)) << b;
   for (const char* text : {"90", "-90", "270", "90d", "89d60'", "1E400"})
-    EXPECT_FALSE(helixInputDegreesChecked(QString::fromUtf8(text)).has_value()) << text;
+    EXPECT_FALSE(gearAngleInputDegreesChecked(QString::fromUtf8(text)).has_value()) << text;
   const InputRuleCase usable[] = {{"", 0}, {"15", 15}, {"89.999", 89.999}, {"180", 180}, {"15d30'", 15.5}};
-  for (const auto& c : usable) EXPECT_EQ(helixInputDegreesChecked(QString::fromUtf8(c.text)), c.degrees) << c.text;
+  for (const auto& c : usable) EXPECT_EQ(gearAngleInputDegreesChecked(QString::fromUtf8(c.text)), c.degrees) << c.text;
 }
 
 // ---- Involute routines ---------------------------------------------------------

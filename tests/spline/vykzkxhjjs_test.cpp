@@ -811,6 +811,34 @@ TEST_F(Spline, APinWithNoPinCentreAngleIsReported) {
     }
 }
 
+// The proposed pin touches both flanks on one circle; its centre must lie at a
+// pressure angle between 0 and 90 degrees. On a two-tooth shaft it would lie at
+// 113 degrees (the prompt proposed -12.359): no pin is proposed, the fault
+// report comes before the prompt. Three teeth still get a proposal.
+TEST_F(Spline, NoPinIsProposedWhereNoneTouchesBothFlanks) {
+    for (const char* z : {"2", "3"}) {
+        SCOPED_TRACE(z);
+        const bool proposed = QByteArray(z) == "3";
+        Data d;
+        d.internal = false;
+        d.z = QString::fromLatin1(z);
+        enter(d);
+        markBoxes(allBoxes());
+        dialogs.clear();
+        dialogs.forgetAnswers();
+        dialogs.cancel();
+        click(w->Command1);
+        if (proposed) {
+            ASSERT_EQ(dialogs.transcript.size(), 2u);
+            EXPECT_EQ(dialogs.transcript[1].kind, Box::Kind::Input);
+            EXPECT_GT(dialogs.transcript[1].proposed.toDouble(), 0.0);
+        } else {
+            EXPECT_EQ(dialogs.transcript, faultReportBoxes());
+        }
+        EXPECT_EQ(w->Text50->text(), markerOf(w->Text50));
+    }
+}
+
 TEST_F(Spline, TheFilletRootVariantFindsTheSameTablePins) {
     Data d;
     d.angle = kFilletRoot;

@@ -28,13 +28,9 @@ RowLayout row(int boxLeft, int boxWidth, const char* frame) {
             .boxHeight = kRowHeight, .labelDrop = 30, .frame = frame};
 }
 
+// A helix or pressure angle of 90 degrees stops the calculation before any box is written.
 double radians(const QString& angleText) {
-    return finiteOrFault(kernel::angleInputDegrees(angleText) * kernel::kShortPi / 180.0);
-}
-
-// A helix angle of 90 degrees stops the calculation before any box is written.
-double helixRadians(const QString& angleText) {
-    return kernel::valueOrFault(kernel::helixInputDegreesChecked(angleText)) * kernel::kShortPi / 180.0;
+    return kernel::valueOrFault(kernel::gearAngleInputDegreesChecked(angleText)) * kernel::kShortPi / 180.0;
 }
 
 }  // namespace
@@ -145,7 +141,7 @@ void vykGB10095::calculate() {
     const double x = kernel::readNumber(Text11->text());
     const double z = kernel::readNumber(Text6->text());
     const double alphaN = radians(Text5->text());
-    const double beta = helixRadians(Text7->text());
+    const double beta = radians(Text7->text());
 
     std::optional<GearKind> kind;
     if (Option1->isChecked()) kind = GearKind::External;

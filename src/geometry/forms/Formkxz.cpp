@@ -98,8 +98,8 @@ void Formkxz::calculate() {
     const double upper = geometry::boxNumber(Text6);
     const double lower = geometry::boxNumber(Text7);
     const double dp = geometry::boxNumber(Text15);
-    const double alphaNDegrees = geometry::boxAngleDegrees(Text3, Module2::AngleTextToDegrees);
-    const double betaDegrees = geometry::boxHelixDegrees(Text4, Module2::AngleTextToDegrees);
+    const double alphaNDegrees = geometry::boxGearAngleDegrees(Text3, Module2::AngleTextToDegrees);
+    const double betaDegrees = geometry::boxGearAngleDegrees(Text4, Module2::AngleTextToDegrees);
 
     const kxz::Gear g = kxz::gear(z, mn, alphaNDegrees, betaDegrees);
     const auto shiftOver = [&](double mx) {

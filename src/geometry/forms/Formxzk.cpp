@@ -99,8 +99,8 @@ void Formxzk::calculate() {
     in.mn = heldSingle(geometry::boxNumber(Text2));
     in.wk = heldSingle(geometry::boxNumber(Text5));
     in.k = kernel::valueOrFault(kernel::wholeNumber16(Text6->text()));
-    in.alphaNDegrees = heldSingle(geometry::boxAngleDegrees(Text3, Module2::AngleTextToDegrees));
-    in.betaDegrees = geometry::boxHelixDegrees(Text4, Module2::AngleTextToDegrees);
+    in.alphaNDegrees = heldSingle(geometry::boxGearAngleDegrees(Text3, Module2::AngleTextToDegrees));
+    in.betaDegrees = geometry::boxGearAngleDegrees(Text4, Module2::AngleTextToDegrees);
 
     const xzk::NominalSizes s = xzk::nominalSizes(in);
     Text12->setText(geometry::roundedText(s.x, 4));

@@ -123,8 +123,8 @@ void Formzxk::Command1_Click() {
         geometry::ToothThicknessInput in;
         in.z = geometry::boxNumber(Text1);
         in.mn = geometry::boxNumber(Text2);
-        in.alphaNDeg = geometry::boxAngleDegrees(Text3);
-        in.betaDeg = geometry::boxHelixDegrees(Text4);
+        in.alphaNDeg = geometry::boxGearAngleDegrees(Text3);
+        in.betaDeg = geometry::boxGearAngleDegrees(Text4);
         in.sn = geometry::boxNumber(Text5);
         in.esns = geometry::boxNumber(Text6);
         in.esni = geometry::boxNumber(Text7);

@@ -16,8 +16,8 @@ double boxAngleDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText)
     return kernel::valueOrFault(kernel::angleInputDegreesChecked(box->text(), angleText));
 }
 
-double boxHelixDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText) {
-    return kernel::valueOrFault(kernel::helixInputDegreesChecked(box->text(), angleText));
+double boxGearAngleDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText) {
+    return kernel::valueOrFault(kernel::gearAngleInputDegreesChecked(box->text(), angleText));
 }
 
 QString roundedText(double v, int decimals) {

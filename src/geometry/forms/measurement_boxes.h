@@ -16,9 +16,9 @@ double boxNumber(const QLineEdit* box);
 // The angle input rule: an angle text with a lower-case "d" (read by the
 // window's routine), else decimal degrees.
 double boxAngleDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText = kernel::JDCHJS);
-// A helix angle by the angle input rule; ±90 degrees, which no cylindrical gear
-// has, stops the calculation.
-double boxHelixDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText = kernel::JDCHJS);
+// A helix or normal pressure angle by the angle input rule; ±90 degrees (or an
+// odd multiple), which no cylindrical gear has, stops the calculation.
+double boxGearAngleDegrees(const QLineEdit* box, kernel::AngleTextRoutine angleText = kernel::JDCHJS);
 // A result as shown with n decimals: Int(v * 10^n + 0.5) / 10^n as default number text.
 QString roundedText(double v, int decimals);
 // The usual 3 decimals.

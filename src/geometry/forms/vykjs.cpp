@@ -112,8 +112,8 @@ void vykjs::Command1_Click() {
         in.x = geometry::boxNumber(Text5);
         in.han = valueOrFault(kernel::readNumberChecked(Combo1->currentText()));
         in.cn = valueOrFault(kernel::readNumberChecked(Combo2->currentText()));
-        in.alphaNDeg = geometry::boxAngleDegrees(Text3);
-        in.betaDeg = geometry::boxHelixDegrees(Text4);
+        in.alphaNDeg = geometry::boxGearAngleDegrees(Text3);
+        in.betaDeg = geometry::boxGearAngleDegrees(Text4);
 
         const geometry::SingleGear g = geometry::singleGear(in);
         Text6->setText(threeDecimals(g.d));
