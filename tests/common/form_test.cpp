@@ -39,6 +39,17 @@ QStringList writtenBoxes(const std::vector<QLineEdit*>& boxes) {
     return written;
 }
 
+QStringList boxesShowingNanOrInf(const std::vector<QLineEdit*>& boxes) {
+    QStringList bad;
+    for (const QLineEdit* box : boxes) {
+        const QString text = box->text();
+        if (text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+            text.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            bad << box->objectName() + QStringLiteral("=") + text;
+    }
+    return bad;
+}
+
 BoxTexts boxTexts(const std::vector<QLineEdit*>& boxes) {
     BoxTexts texts;
     for (const QLineEdit* box : boxes) texts[box->objectName()] = box->text();

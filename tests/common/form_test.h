@@ -52,6 +52,10 @@ void markBoxes(const std::vector<QLineEdit*>& boxes);
 // The names of the boxes that no longer hold their marker, in the order given.
 QStringList writtenBoxes(const std::vector<QLineEdit*>& boxes);
 
+// The boxes whose text holds "nan" or "inf" (any case), shown as name=text:
+// a value that is not a number must never reach a box.
+QStringList boxesShowingNanOrInf(const std::vector<QLineEdit*>& boxes);
+
 // The texts of boxes by box name.
 using BoxTexts = std::map<QString, QString>;
 BoxTexts boxTexts(const std::vector<QLineEdit*>& boxes);

@@ -343,10 +343,7 @@ TEST_F(VykGB10095, InputsThatCannotBeComputedStopWithTheFaultReport) {
         if (c.pin) want = concat(pinPrompt(c.proposed), want);
         EXPECT_EQ(dialogs.transcript, want);
         EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
-        for (QLineEdit* box : resultBoxes()) {
-            EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-            EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
-        }
+        EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
     }
 }
 
@@ -382,12 +379,7 @@ TEST_F(VykGB10095, NoInputShowsNanOrInfinity) {
             dialogs.forgetAnswers();
             dialogs.answer(QString::fromUtf8(c.pin));
             click(w->Command1);
-            for (QLineEdit* box : resultBoxes()) {
-                EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive))
-                    << box->objectName().toStdString();
-                EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive))
-                    << box->objectName().toStdString();
-            }
+            EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
         }
     }
 }

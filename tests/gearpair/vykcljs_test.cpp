@@ -393,10 +393,7 @@ TEST_F(Vykcljs, FaultsStopAndKeepTheBoxesWritten) {
         QStringList expected;
         for (int n : written) expected << QStringLiteral("Text%1").arg(n);
         EXPECT_EQ(writtenBoxes(resultBoxes()), expected);
-        for (const QString& name : writtenBoxes(resultBoxes())) {
-            const QString text = box(name.mid(4).toInt())->text();
-            EXPECT_FALSE(text.contains("nan") || text.contains("inf")) << name.toStdString();
-        }
+        EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
     }
 }
 

@@ -378,10 +378,7 @@ TEST_F(Vykcljsgb, InputThatCannotBeComputedStopsWithTheFaultReport) {
                                            [](const Box& b) { return b.kind == Box::Kind::Input; });
         EXPECT_EQ(prompts, static_cast<std::ptrdiff_t>(c.answers.size()));
         EXPECT_EQ(writtenResults(), sorted(c.written));
-        for (QLineEdit* box : resultBoxes()) {
-            EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-            EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
-        }
+        EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
     }
 }
 
@@ -424,12 +421,7 @@ TEST_F(Vykcljsgb, NoInputShowsNanOrInfinity) {
         dialogs.answer(QString::fromUtf8(c.shift));
         dialogs.answer(QString::fromUtf8(c.pin));
         click(w->Command1);
-        for (QLineEdit* box : resultBoxes()) {
-            EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive))
-                << box->objectName().toStdString();
-            EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive))
-                << box->objectName().toStdString();
-        }
+        EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
     }
 }
 

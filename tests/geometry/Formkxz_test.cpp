@@ -229,10 +229,7 @@ TEST_P(FormkxzFault, ReportsAndKeepsTheBoxesWritten) {
     click(w->Command1);
     EXPECT_EQ(dialogs.transcript, faultReportBoxes());
     EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
-    for (QLineEdit* box : resultBoxes()) {
-        EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-        EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
-    }
+    EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormkxzFault, ::testing::ValuesIn(kFaults),

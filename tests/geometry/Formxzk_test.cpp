@@ -348,10 +348,7 @@ TEST_P(FormxzkFault, ReportsAndKeepsTheBoxesWritten) {
     EXPECT_EQ(dialogs.transcript, c.pin ? concat({pinBox("3.464")}, faultReportBoxes()) : faultReportBoxes());
     EXPECT_EQ(dialogs.unansweredInputs, 0);
     EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
-    for (QLineEdit* box : resultBoxes()) {
-        EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-        EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
-    }
+    EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormxzkFault, ::testing::ValuesIn(kFaults),

@@ -427,10 +427,7 @@ TEST_F(FormzxkTest, ValuesThatCannotBeComputedAreReported) {
             if (!c.written.contains("Text14")) written.removeAll("Text14");
         }
         EXPECT_EQ(written, c.written);
-        for (const auto& [name, text] : boxTexts(resultBoxes())) {
-            EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();
-            EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name.toStdString();
-        }
+        EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
     }
 }
 

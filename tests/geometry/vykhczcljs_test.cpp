@@ -230,10 +230,7 @@ TEST_P(PairFaults, StopWithTheFaultReportKeepingEarlierBoxes) {
     click(w->Command1);
     EXPECT_EQ(writtenBoxes(outputBoxes()), c.written);
     EXPECT_EQ(dialogs.transcript, faultReportBoxes());
-    for (QLineEdit* box : outputBoxes()) {
-        EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-        EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
-    }
+    EXPECT_EQ(boxesShowingNanOrInf(outputBoxes()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bad, PairFaults, ::testing::ValuesIn(kFaults),

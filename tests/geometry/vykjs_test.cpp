@@ -395,10 +395,7 @@ TEST_P(VykjsFault, ReportedWhereTheCalculationStops) {
     if (c.proposed) expected.push_back(pinPrompt(QString::fromUtf8(c.proposed)));
     EXPECT_EQ(dialogs.transcript, concat(expected, faultReportBoxes()));
     EXPECT_EQ(writtenBoxes(resultBoxes()), c.written);
-    for (const auto& [name, text] : boxTexts(resultBoxes())) {
-        EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name.toStdString();
-    }
+    EXPECT_EQ(boxesShowingNanOrInf(resultBoxes()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, VykjsFault, ::testing::ValuesIn(kFaultCases),

@@ -544,10 +544,7 @@ TEST_F(Spline, NumbersBeyondTheRangeNeverReachABox) {
         dialogs.clear();
         click(w->Command1);
         EXPECT_EQ(dialogs.transcript, faultReportBoxes()) << c.name;
-        for (QLineEdit* box : allBoxes()) {
-            EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << c.name;
-            EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << c.name;
-        }
+        EXPECT_EQ(boxesShowingNanOrInf(allBoxes()), QStringList()) << c.name;
     }
 }
 
@@ -764,10 +761,7 @@ TEST_F(Spline, NoPinHangsTheCalculation) {
             (after.empty() ? computed : faults) += 1;
             QLineEdit* designationBox = internal ? w->Text2 : w->Text53;
             EXPECT_EQ(after.empty(), designationBox->text() != markerOf(designationBox)) << pin;
-            for (QLineEdit* box : allBoxes()) {
-                EXPECT_FALSE(box->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << pin;
-                EXPECT_FALSE(box->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << pin;
-            }
+            EXPECT_EQ(boxesShowingNanOrInf(allBoxes()), QStringList()) << pin;
         }
     }
     EXPECT_GT(faults, 0);
